@@ -1,0 +1,1 @@
+// The host's runner (filled in with the loader and the script runner).

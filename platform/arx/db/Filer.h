@@ -1,0 +1,67 @@
+// The filer through which objects write and read their own fields in the drawing file. Fields
+// are keyed by name (the file stays readable and survives added fields); object references are
+// written as handles and read back as ids of the same database. A missing key or a value of the
+// wrong type makes the read fail with a message naming the key; the loader reports it with the
+// object's handle.
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "arx/AcArray.h"
+#include "arx/ge/Point3d.h"
+
+class AcDbDatabase;
+struct resbuf;
+
+class AcDbDwgFiler {
+ public:
+  enum class Mode { Write, Read };
+  AcDbDwgFiler(Mode mode, AcDbDatabase* db, nlohmann::json& fields);
+
+  Mode mode() const { return mode_; }
+  bool isReading() const { return mode_ == Mode::Read; }
+  AcDbDatabase* database() const { return db_; }
+  // The json object of the fields, for containers of nested records.
+  nlohmann::json& fields() { return fields_; }
+
+  void writeDouble(const char* key, double v);
+  void writeInt(const char* key, Adesk::Int64 v);
+  void writeBool(const char* key, bool v);
+  void writeString(const char* key, const std::wstring& v);
+  void writePoint3d(const char* key, const AcGePoint3d& p);
+  void writeVector3d(const char* key, const AcGeVector3d& v);
+  void writeObjectId(const char* key, const AcDbObjectId& id);
+  void writeObjectIds(const char* key, const AcDbObjectIdArray& ids);
+  void writeDoubles(const char* key, const std::vector<double>& v);
+  void writeResbuf(const char* key, const resbuf* chain);
+
+  // Each read answers false (and records the error) when the key is missing or of another type;
+  // the out value is then left as it was.
+  bool readDouble(const char* key, double& v);
+  bool readInt(const char* key, Adesk::Int64& v);
+  bool readInt(const char* key, int& v);
+  bool readBool(const char* key, bool& v);
+  bool readString(const char* key, std::wstring& v);
+  bool readPoint3d(const char* key, AcGePoint3d& p);
+  bool readVector3d(const char* key, AcGeVector3d& v);
+  // A handle that names no object of the database is an error; the null handle reads as null.
+  bool readObjectId(const char* key, AcDbObjectId& id);
+  bool readObjectIds(const char* key, AcDbObjectIdArray& ids);
+  bool readDoubles(const char* key, std::vector<double>& v);
+  // The caller owns the chain.
+  bool readResbuf(const char* key, resbuf*& chain);
+  bool has(const char* key) const;
+
+  // The first error of a read, empty when all reads succeeded.
+  const std::string& error() const { return error_; }
+  Acad::ErrorStatus filerStatus() const { return error_.empty() ? Acad::eOk : Acad::eFilerError; }
+  void setError(const std::string& message);
+
+ private:
+  const nlohmann::json* find(const char* key, const char* expected);
+  Mode mode_;
+  AcDbDatabase* db_;
+  nlohmann::json& fields_;
+  std::string error_;
+};

@@ -1,0 +1,49 @@
+// One scripted user input: what a line (or a dialog block) of a script file answers.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace script {
+
+enum class InputKind {
+  Enter,          // an empty line
+  Cancel,         // *cancel*: Esc
+  Point,          // x,y or x,y,z
+  RelativePoint,  // @dx,dy or @dx,dy,dz: relative to the last point entered
+  Number,         // a line that is one number (its text is kept too, for text prompts)
+  Word,           // anything else: a keyword, a text answer, yes/no/ok/cancel, a command name
+  PickPoint,      // pick x,y
+  PickHandle,     // pick #HANDLE
+  Window,         // window x1,y1 x2,y2
+  Crossing,       // crossing x1,y1 x2,y2
+  Dialog,         // dialog N ... end
+  Bar,            // bar N set ID text
+};
+
+struct DialogAction {
+  enum class Kind { Set, Check, Choose, Click, Ok, Cancel };
+  Kind kind = Kind::Ok;
+  int control = 0;
+  std::wstring text;  // Set: the text; Check: "0" or "1"; Choose: the item
+  int line = 0;
+};
+
+struct Input {
+  InputKind kind = InputKind::Enter;
+  double x = 0, y = 0, z = 0;   // Point, RelativePoint, PickPoint, first corner
+  double x2 = 0, y2 = 0;        // second corner of Window and Crossing
+  bool hasZ = false;
+  double number = 0;            // Number
+  std::wstring text;            // the line as written, trimmed; PickHandle: the handle text
+  int id = 0;                   // Dialog and Bar: the template number
+  int control = 0;              // Bar: the control id
+  std::wstring value;           // Bar: the new text of the control
+  std::vector<DialogAction> actions;  // Dialog
+  std::string file;
+  int line = 0;
+
+  // "file:line" for messages.
+  std::string where() const;
+};
+
+}  // namespace script

@@ -1,0 +1,208 @@
+// Script lines to inputs.
+#include "script/ScriptParser.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "script/Text.h"
+
+namespace script {
+
+std::string Input::where() const { return file + ":" + std::to_string(line); }
+
+ScriptError::ScriptError(const std::string& file, int line, const std::string& what)
+    : std::runtime_error(file + ":" + std::to_string(line) + ": " + what), file_(file), line_(line) {}
+
+namespace {
+
+std::string trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
+  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+bool parseNumber(const std::string& s, double& out) {
+  std::string t = trim(s);
+  if (t.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  double v = std::strtod(t.c_str(), &end);
+  if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+bool parseInt(const std::string& s, int& out) {
+  double v = 0;
+  if (!parseNumber(s, v) || v != std::floor(v) || std::fabs(v) > 2147483647.0) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+// "x,y" or "x,y,z".
+bool parsePoint(const std::string& s, double& x, double& y, double& z, bool& hasZ) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : s) {
+    if (c == ',') { parts.push_back(cur); cur.clear(); }
+    else cur += c;
+  }
+  parts.push_back(cur);
+  if (parts.size() != 2 && parts.size() != 3) return false;
+  if (!parseNumber(parts[0], x) || !parseNumber(parts[1], y)) return false;
+  hasZ = parts.size() == 3;
+  z = 0;
+  if (hasZ && !parseNumber(parts[2], z)) return false;
+  return true;
+}
+
+// Splits off the first blank-separated word.
+std::pair<std::string, std::string> head(const std::string& s) {
+  size_t sp = s.find_first_of(" \t");
+  if (sp == std::string::npos) return {s, ""};
+  return {s.substr(0, sp), trim(s.substr(sp + 1))};
+}
+
+std::string lower(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool looksNumeric(const std::string& s) {
+  return !s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-' || s[0] == '+' || s[0] == '.');
+}
+
+}  // namespace
+
+std::vector<Input> parseScript(std::string_view text, const std::string& file) {
+  std::vector<std::string> lines;
+  {
+    std::string cur;
+    for (char c : text) {
+      if (c == '\n') { lines.push_back(cur); cur.clear(); }
+      else cur += c;
+    }
+    if (!cur.empty()) lines.push_back(cur);
+  }
+  std::vector<Input> out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const int lineNo = static_cast<int>(i) + 1;
+    std::string raw = lines[i];
+    if (i == 0 && raw.size() >= 3 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
+    const std::string line = trim(raw);
+    auto fail = [&](const std::string& what) { throw ScriptError(file, lineNo, what + ", found \"" + line + "\""); };
+    if (!line.empty() && line[0] == ';') continue;
+
+    Input in;
+    in.file = file;
+    in.line = lineNo;
+    in.text = fromUtf8(line);
+    if (line.empty()) {
+      in.kind = InputKind::Enter;
+      out.push_back(std::move(in));
+      continue;
+    }
+    if (lower(line) == "*cancel*") {
+      in.kind = InputKind::Cancel;
+      out.push_back(std::move(in));
+      continue;
+    }
+    auto [first, rest] = head(line);
+    const std::string key = lower(first);
+
+    if (line[0] == '@') {
+      in.kind = InputKind::RelativePoint;
+      if (!parsePoint(line.substr(1), in.x, in.y, in.z, in.hasZ)) fail("expected a relative point @dx,dy or @dx,dy,dz");
+    } else if (key == "pick") {
+      if (!rest.empty() && rest[0] == '#') {
+        in.kind = InputKind::PickHandle;
+        std::string h = rest.substr(1);
+        bool hex = !h.empty() && h.size() <= 16;
+        for (char c : h) hex = hex && std::isxdigit(static_cast<unsigned char>(c));
+        if (!hex) fail("expected pick #HANDLE with a hexadecimal handle");
+        in.text = fromUtf8(h);
+      } else {
+        in.kind = InputKind::PickPoint;
+        if (!parsePoint(rest, in.x, in.y, in.z, in.hasZ)) fail("expected pick x,y or pick #HANDLE");
+      }
+    } else if (key == "window" || key == "crossing") {
+      in.kind = key == "window" ? InputKind::Window : InputKind::Crossing;
+      auto [a, b] = head(rest);
+      double z1 = 0, z2 = 0;
+      bool h1 = false, h2 = false;
+      if (!parsePoint(a, in.x, in.y, z1, h1) || !parsePoint(b, in.x2, in.y2, z2, h2))
+        fail("expected " + key + " x1,y1 x2,y2");
+    } else if (key == "bar") {
+      in.kind = InputKind::Bar;
+      auto [n, r1] = head(rest);
+      auto [verb, r2] = head(r1);
+      auto [ctl, value] = head(r2);
+      if (!parseInt(n, in.id) || lower(verb) != "set" || !parseInt(ctl, in.control))
+        fail("expected bar N set ID text");
+      in.value = fromUtf8(value);
+    } else if (key == "dialog") {
+      in.kind = InputKind::Dialog;
+      if (!parseInt(rest, in.id)) fail("expected dialog N with the template number");
+      bool ended = false;
+      for (++i; i < lines.size(); ++i) {
+        const int l = static_cast<int>(i) + 1;
+        const std::string a = trim(lines[i]);
+        if (a.empty() || a[0] == ';') continue;
+        auto [verb, args] = head(a);
+        const std::string v = lower(verb);
+        DialogAction act;
+        act.line = l;
+        auto bad = [&](const std::string& what) { throw ScriptError(file, l, what + ", found \"" + a + "\""); };
+        if (v == "end") { ended = true; break; }
+        if (v == "ok" || v == "cancel") {
+          if (!args.empty()) bad("expected " + v + " alone");
+          act.kind = v == "ok" ? DialogAction::Kind::Ok : DialogAction::Kind::Cancel;
+        } else if (v == "set" || v == "choose") {
+          auto [id, value] = head(args);
+          if (!parseInt(id, act.control)) bad("expected " + v + " ID text");
+          act.kind = v == "set" ? DialogAction::Kind::Set : DialogAction::Kind::Choose;
+          act.text = fromUtf8(value);
+        } else if (v == "check") {
+          auto [id, value] = head(args);
+          if (!parseInt(id, act.control) || (value != "0" && value != "1")) bad("expected check ID 0|1");
+          act.kind = DialogAction::Kind::Check;
+          act.text = fromUtf8(value);
+        } else if (v == "click") {
+          if (!parseInt(args, act.control)) bad("expected click ID");
+          act.kind = DialogAction::Kind::Click;
+        } else {
+          bad("expected set, check, choose, click, ok, cancel or end inside a dialog block");
+        }
+        in.actions.push_back(std::move(act));
+      }
+      if (!ended) throw ScriptError(file, lineNo, "dialog block without end");
+    } else if (line.find(',') != std::string::npos && looksNumeric(line)) {
+      in.kind = InputKind::Point;
+      if (!parsePoint(line, in.x, in.y, in.z, in.hasZ)) fail("expected a point x,y or x,y,z");
+    } else {
+      double v = 0;
+      if (parseNumber(line, v)) {
+        in.kind = InputKind::Number;
+        in.number = v;
+      } else {
+        in.kind = InputKind::Word;
+      }
+    }
+    out.push_back(std::move(in));
+  }
+  return out;
+}
+
+std::vector<Input> parseScriptFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) throw ScriptError(path, 0, "cannot read the script file");
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return parseScript(ss.str(), path);
+}
+
+}  // namespace script
