@@ -32,6 +32,11 @@ class AcDbEntity : public AcDbObject {
   // The plan box of the entity; eInvalidExtents when it has none. The spatial index keeps this.
   virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
   virtual Acad::ErrorStatus transformBy(const AcGeMatrix3d& m);
+  // Selection tests of the editor. A pick hits the entity when the point lies within the
+  // aperture of its geometry; a crossing box selects it when the box meets its geometry. The
+  // base answers from the extents; curves and outlines answer exactly.
+  virtual bool hitTest(const AcGePoint3d& point, double aperture) const;
+  virtual bool crossesBox(const AcDbExtents& box) const;
   // Crossing points with another entity in plan; the base knows none.
   virtual Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect type, AcArray<AcGePoint3d>& points) const;
   // Draws the entity; the caller has set colour and layer from it. Answers true when done.
