@@ -1,1 +1,296 @@
-// The host's runner (filled in with the loader and the script runner).
+// The runner of beamhost: files in, module loaded, script run at the command prompt, module
+// unloaded, files out.
+#include "HostCore.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "HostPlatform.h"
+#include "KxProjectDb/ProjectData.h"
+#include "SvgPlan.h"
+#include "arx/db/BlockTable.h"
+#include "arx/db/Database.h"
+#include "arx/db/Entity.h"
+#include "arx/rx/AcRx.h"
+#include "mfc/WinDef.h"
+#include "script/InputQueue.h"
+#include "script/ScriptParser.h"
+#include "script/Text.h"
+#include "script/Transcript.h"
+
+#ifndef BEAM_MODULE_DIR
+#define BEAM_MODULE_DIR "."
+#endif
+
+namespace beamhost {
+
+Result::Result() = default;
+Result::~Result() = default;
+Result::Result(Result&&) noexcept = default;
+Result& Result::operator=(Result&&) noexcept = default;
+
+std::string Result::errorText() const {
+  std::string s;
+  for (const std::string& e : errors) s += e + "\n";
+  return s;
+}
+
+std::string usage() {
+  return "usage: beamhost [--project P.json] [--drawing D.json] SCRIPT [--save OUT.json] [--svg OUT.svg] [--module M.so]";
+}
+
+bool parseArgs(const std::vector<std::string>& args, Options& out, std::string& error) {
+  Options o;
+  const std::map<std::string, std::string Options::*> valued = {
+      {"--project", &Options::project}, {"--drawing", &Options::drawing}, {"--save", &Options::save},
+      {"--svg", &Options::svg},         {"--module", &Options::module}};
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto v = valued.find(a);
+    if (v != valued.end()) {
+      if (i + 1 >= args.size()) {
+        error = a + ": expected a file name after it\n" + usage();
+        return false;
+      }
+      o.*(v->second) = args[++i];
+    } else if (a.size() > 1 && a[0] == '-') {
+      error = a + ": unknown option\n" + usage();
+      return false;
+    } else if (o.script.empty()) {
+      o.script = a;
+    } else {
+      error = a + ": only one script is run\n" + usage();
+      return false;
+    }
+  }
+  if (o.script.empty()) {
+    error = "expected a script file\n" + usage();
+    return false;
+  }
+  out = o;
+  return true;
+}
+
+std::string modulePath(const Options& opts) {
+  if (!opts.module.empty()) return opts.module;
+  if (const char* env = std::getenv("BEAMHOST_MODULE"); env && *env) return env;
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    std::filesystem::path beside = self.parent_path() / "beammodule.so";
+    if (std::filesystem::exists(beside, ec)) return beside.string();
+  }
+  return std::string(BEAM_MODULE_DIR) + "/beammodule.so";
+}
+
+namespace {
+
+// The loaded module: its handle and the entry points the host calls.
+struct Module {
+  void* handle = nullptr;
+  AcRxEntryPointFn entry = nullptr;
+  DllMainFn dllMain = nullptr;
+};
+
+bool openModule(const std::string& path, Module& m, std::string& error) {
+  dlerror();
+  m.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!m.handle) {
+    const char* why = dlerror();
+    error = path + ": the module does not load: " + (why ? why : "unknown reason");
+    return false;
+  }
+  m.entry = reinterpret_cast<AcRxEntryPointFn>(dlsym(m.handle, "acrxEntryPoint"));
+  if (!m.entry) {
+    error = path + ": expected the module to export acrxEntryPoint";
+    dlclose(m.handle);
+    m.handle = nullptr;
+    return false;
+  }
+  m.dllMain = reinterpret_cast<DllMainFn>(dlsym(m.handle, "DllMain"));
+  return true;
+}
+
+std::wstring commandWord(const script::Input& in) { return in.text; }
+
+// Runs the script at the command prompt; the first input that is no command ends the run.
+void runScript() {
+  script::InputQueue& q = script::InputQueue::instance();
+  while (auto in = q.takeAtCommandPrompt()) {
+    using K = script::InputKind;
+    if (in->kind == K::Enter || in->kind == K::Cancel) continue;
+    if (in->kind != K::Word) {
+      q.fail(in->where() + ": input not asked for: " + script::toUtf8(in->text));
+      return;
+    }
+    std::wstring name = commandWord(*in);
+    if (!hostplat::isCommand(name)) {
+      q.fail(in->where() + ": unknown command " + script::toUtf8(name));
+      return;
+    }
+    try {
+      hostplat::invokeCommand(name);
+    } catch (const script::InputExhausted& e) {
+      q.fail(in->where() + ": command " + script::toUtf8(name) + ": " + e.what());
+      return;
+    } catch (const std::exception& e) {
+      q.fail(in->where() + ": command " + script::toUtf8(name) + " failed: " + e.what());
+      return;
+    }
+  }
+}
+
+bool writeFileAtomic(const std::string& path, const std::string& text, std::string& tmp, std::string& error) {
+  tmp = path + ".tmp-" + std::to_string(::getpid());
+  std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = path + ": cannot write the plan";
+    return false;
+  }
+  out << text;
+  out.close();
+  if (!out) {
+    std::remove(tmp.c_str());
+    error = path + ": cannot write the plan";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Result run(const Options& opts) {
+  Result r;
+  script::InputQueue& q = script::InputQueue::instance();
+  script::Transcript& t = script::Transcript::instance();
+  q.reset();
+  t.clear();
+  hostplat::resetRunState();
+  hostplat::setCurrentDatabase(nullptr);
+  CProjectData::Instance().clear();
+
+  // Everything is read and checked before the module sees any of it.
+  CProjectData project;
+  if (!opts.project.empty()) {
+    std::string err;
+    if (!CProjectData::loadFile(opts.project, project, err)) r.errors.push_back(err);
+  }
+  auto db = std::make_unique<AcDbDatabase>();
+  if (!opts.drawing.empty()) {
+    std::string err;
+    if (!hostplat::loadDrawing(opts.drawing, *db, err)) r.errors.push_back(err);
+  }
+  std::vector<script::Input> inputs;
+  try {
+    inputs = script::parseScriptFile(opts.script);
+  } catch (const script::ScriptError& e) {
+    r.errors.push_back(e.what());
+  }
+  Module m;
+  std::string path = modulePath(opts);
+  if (r.errors.empty()) {
+    std::string err;
+    if (!openModule(path, m, err)) r.errors.push_back(err);
+  }
+  if (!r.errors.empty()) {
+    r.exitCode = 1;
+    return r;
+  }
+
+  CProjectData::Instance() = std::move(project);
+  hostplat::setCurrentDatabase(db.get());
+  q.pushAll(inputs);
+  HINSTANCE instance = reinterpret_cast<HINSTANCE>(m.handle);
+  if (m.dllMain) m.dllMain(instance, DLL_PROCESS_ATTACH, nullptr);
+  if (m.entry(AcRx::kInitAppMsg, m.handle) != AcRx::kRetOK) {
+    q.fail(path + ": the module refused the init message");
+  } else {
+    runScript();
+  }
+  m.entry(AcRx::kUnloadAppMsg, m.handle);
+  // Commands left registered would point into the module's code once it is gone.
+  if (std::vector<std::wstring> left = hostplat::commandNames(); !left.empty())
+    q.fail(path + ": expected the module to remove its commands at unload; " + std::to_string(left.size()) +
+           " still registered, the first " + script::toUtf8(left.front()));
+  if (m.dllMain) m.dllMain(instance, DLL_PROCESS_DETACH, nullptr);
+  dlclose(m.handle);
+  hostplat::setCurrentDatabase(nullptr);
+  hostplat::resetRunState();
+
+  r.transcript = t.toText();
+  for (const std::string& f : q.failures()) r.errors.push_back(f);
+  r.drawing = std::move(db);
+  if (!r.errors.empty()) {
+    r.exitCode = 1;
+    return r;
+  }
+
+  // The plan goes to a temporary file first, so that a failed save of the drawing leaves
+  // neither file changed.
+  std::string svgTmp, err;
+  if (!opts.svg.empty() && !writeFileAtomic(opts.svg, SvgPlan::render(*r.drawing), svgTmp, err)) {
+    r.errors.push_back(err);
+  } else if (!opts.save.empty() && !hostplat::saveDrawing(*r.drawing, opts.save, err)) {
+    r.errors.push_back(err);
+    if (!svgTmp.empty()) std::remove(svgTmp.c_str());
+  } else if (!svgTmp.empty() && std::rename(svgTmp.c_str(), opts.svg.c_str()) != 0) {
+    r.errors.push_back(opts.svg + ": cannot write the plan");
+    std::remove(svgTmp.c_str());
+  }
+  r.exitCode = r.errors.empty() ? 0 : 1;
+  return r;
+}
+
+int main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options opts;
+  std::string error;
+  if (!parseArgs(args, opts, error)) {
+    err << error << "\n";
+    return 2;
+  }
+  Result r = run(opts);
+  out << r.transcript;
+  err << r.errorText();
+  return r.exitCode;
+}
+
+std::string summarizeDrawing(AcDbDatabase& db) {
+  std::map<std::string, int> counts;
+  for (const AcDbObjectId& id : db.allObjectIds()) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenAcDbObject(obj, id, AcDb::kForRead) != Acad::eOk) continue;
+    counts[script::toUtf8(obj->isA()->name())]++;
+    obj->close();
+  }
+  std::ostringstream o;
+  o << "objects:\n";
+  for (const auto& [cls, n] : counts) o << "  " << cls << " " << n << "\n";
+  o << "entities:\n";
+  AcDbBlockTableRecord* ms = nullptr;
+  if (acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return o.str();
+  std::vector<AcDbObjectId> ids = ms->entityIds();
+  ms->close();
+  auto n = [](double v) { return script::formatNumber(std::round(v)); };
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* ent = nullptr;
+    if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) continue;
+    o << "  " << script::toUtf8(ent->isA()->name()) << " #" << script::toUtf8(id.handle().text());
+    AcDbExtents ext;
+    if (ent->getGeomExtents(ext) == Acad::eOk)
+      o << " " << n(ext.minPoint().x) << "," << n(ext.minPoint().y) << " " << n(ext.maxPoint().x) << "," << n(ext.maxPoint().y);
+    o << " layer " << script::toUtf8(ent->layer()) << "\n";
+    ent->close();
+  }
+  return o.str();
+}
+
+}  // namespace beamhost

@@ -1,9 +1,12 @@
-// beamhost: the headless host program.
-#include <cstdio>
+// beamhost: the headless host program. Loads the module, runs a script of commands and user
+// input, and saves the drawing and its plan; see HostCore.h.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "HostCore.h"
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::puts("beamhost");
-  return 0;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return beamhost::main(args, std::cout, std::cerr);
 }

@@ -11,6 +11,7 @@
 #include "arx/AcArray.h"
 #include "arx/db/Extents.h"
 #include "arx/db/ObjectId.h"
+#include "arx/db/OpenMode.h"
 
 class AcDbObject;
 class AcDbEntity;
@@ -41,7 +42,8 @@ class AcDbDatabase {
   AcDbObjectId namedObjectsDictionaryId() const;
   AcDbObjectId groupDictionaryId() const;
 
-  // Handle to id. createIfNotFound makes a stub for a handle not yet used (the loader's use).
+  // Handle to id (eNullHandle, eUnknownHandle). createIfNotFound makes a stub for a handle not
+  // yet used; it stays without an object (opening it answers eUnknownHandle) and is not saved.
   Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle, Adesk::UInt32 reserved = 0);
   // Adds a non-entity object (its owner is set by the caller); the database owns it from then on,
   // and it is open for write until closed.
@@ -50,8 +52,14 @@ class AcDbDatabase {
   AcDbHandle handseed() const;
 
   // Deep clone of objects into an owner of this database (model space for entities), with the
-  // id map filled with (source, clone) pairs and references among the clones translated.
+  // id map filled with (source, clone) pairs and references among the clones translated. Null,
+  // erased and already mapped ids are passed over. deferXlation leaves the translation to a later
+  // call on the same map, which translates every pair of the map. The clones are closed.
   Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId owner, AcDbIdMapping& map, bool deferXlation = false);
+  // The same from another database into this one (the sources' layers and applications are
+  // added here as needed); the duplicate-record rule is recorded in the map and not otherwise used.
+  Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId owner, AcDbIdMapping& map,
+                                       AcDb::DuplicateRecordCloning drc = AcDb::kDrcIgnore, bool deferXlation = false);
 
   // Spatial index: the entities of model space whose extents meet the box (touching counts),
   // erased ones left out, in no particular order.
@@ -66,13 +74,16 @@ class AcDbDatabase {
   std::unique_ptr<Impl> impl_;
 };
 
-// The host's application services: the working database that commands act on.
+// The host's application services: the working database that commands act on. Until one is
+// set, the services make a default drawing of their own and answer that (never null).
 class AcDbHostApplicationServices {
  public:
-  AcDbDatabase* workingDatabase() const { return working_; }
+  AcDbDatabase* workingDatabase() const;
+  // Null goes back to the services' own drawing; the caller keeps ownership of db.
   void setWorkingDatabase(AcDbDatabase* db) { working_ = db; }
 
  private:
   AcDbDatabase* working_ = nullptr;
+  mutable AcDbDatabase* own_ = nullptr;
 };
 AcDbHostApplicationServices* acdbHostApplicationServices();

@@ -14,9 +14,14 @@ class AcDbExtents {
   void addExt(const AcDbExtents& e);
   // Grows the box by d on every side.
   void expandBy(double d);
-  // Boxes that touch intersect.
+  // Boxes that touch intersect; an empty box meets and contains nothing. These compare in 3D.
   bool intersects(const AcDbExtents& other) const;
   bool contains(const AcDbExtents& other) const;
+  // The same tests on the plan projections (x and y only), as selection and the spatial index
+  // use them; touching counts.
+  bool intersectsInPlan(const AcDbExtents& other) const;
+  bool containsInPlan(const AcDbExtents& other) const;
+  bool containsInPlan(const AcGePoint3d& p) const;
 
  private:
   AcGePoint3d min_, max_;

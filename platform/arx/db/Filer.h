@@ -2,10 +2,13 @@
 // are keyed by name (the file stays readable and survives added fields); object references are
 // written as handles and read back as ids of the same database. A missing key or a value of the
 // wrong type makes the read fail with a message naming the key; the loader reports it with the
-// object's handle.
+// object's handle. Texts are UTF-8 in the file; non-finite reals are written as the texts "NaN",
+// "Infinity" and "-Infinity". A reference to an object of another database, or to a handle that
+// has no object, is written as the null handle "0".
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arx/AcArray.h"
@@ -34,7 +37,11 @@ class AcDbDwgFiler {
   void writeObjectId(const char* key, const AcDbObjectId& id);
   void writeObjectIds(const char* key, const AcDbObjectIdArray& ids);
   void writeDoubles(const char* key, const std::vector<double>& v);
+  // A chain as [[code, value], ...]: texts, numbers, points as [x, y, z], object ids as handle
+  // texts, binary chunks as hexadecimal texts, [code] alone for codes without a value.
   void writeResbuf(const char* key, const resbuf* chain);
+  // Keyed references as [[name, handle], ...], in the given order.
+  void writeNamedIds(const char* key, const std::vector<std::pair<std::wstring, AcDbObjectId>>& pairs);
 
   // Each read answers false (and records the error) when the key is missing or of another type;
   // the out value is then left as it was.
@@ -51,12 +58,27 @@ class AcDbDwgFiler {
   bool readDoubles(const char* key, std::vector<double>& v);
   // The caller owns the chain.
   bool readResbuf(const char* key, resbuf*& chain);
+  bool readNamedIds(const char* key, std::vector<std::pair<std::wstring, AcDbObjectId>>& pairs);
   bool has(const char* key) const;
 
   // The first error of a read, empty when all reads succeeded.
   const std::string& error() const { return error_; }
   Acad::ErrorStatus filerStatus() const { return error_.empty() ? Acad::eOk : Acad::eFilerError; }
+  // Keeps the first error only.
   void setError(const std::string& message);
+
+  // Helpers shared with the drawing file.
+  static std::string toUtf8(const std::wstring& s);
+  static std::wstring fromUtf8(const std::string& s);
+  // The handle text of an id ("0" for null, for an id without an object).
+  static std::string handleText(const AcDbObjectId& id);
+  // A chain to and from its json form (as writeResbuf); the read resolves handles in db and
+  // answers false with a message on a malformed item.
+  static nlohmann::json resbufToJson(const resbuf* chain);
+  static bool resbufFromJson(const nlohmann::json& j, AcDbDatabase* db, resbuf*& chain, std::string& error);
+  // Handle text to an id of db: "0" is null; anything that is not hexadecimal, or a handle
+  // without an object, answers false with a message.
+  static bool idFromJson(const nlohmann::json& j, AcDbDatabase* db, AcDbObjectId& id, std::string& error);
 
  private:
   const nlohmann::json* find(const char* key, const char* expected);

@@ -8,7 +8,13 @@
 // open of an entity refreshes its entry in the spatial index.
 //
 // An object made with new and not yet added to a database is "non-database resident": its
-// fields can be set freely and close() deletes nothing; it belongs to its creator.
+// fields can be set freely and close() deletes nothing; it belongs to its creator. Once added,
+// the database owns it and deletes it with itself; nobody else deletes it.
+//
+// Choices where the host leaves the inner working open: kForNotify opens like kForRead; an id
+// whose handle was reserved but never given an object answers eUnknownHandle; erasing an object
+// leaves its extension dictionary as it is (it is reachable only through the erased owner, and
+// unerase needs nothing restored).
 #pragma once
 #include <vector>
 
@@ -39,7 +45,14 @@ class AcDbObject : public AcRxObject {
   bool isReadEnabled() const;
   bool isWriteEnabled() const;
   bool isNewObject() const { return isNew_; }
-  // Marks the object erased (erasing = true) or brings it back; it must be open for write.
+  bool isDatabaseResident() const { return stub_ != nullptr; }
+  // eOk when the object may be read (open, or not in a database), eNotOpenForRead otherwise;
+  // the write form answers eNotOpenForWrite. Setters of every class answer with these.
+  Acad::ErrorStatus assertReadEnabled() const;
+  Acad::ErrorStatus assertWriteEnabled() const;
+  // Marks the object erased (erasing = true) or brings it back; it must be open for write
+  // (eNotOpenForWrite), in a database (eNotInDatabase), and not already in the asked state
+  // (eWasErased / eWasNotErased). An erased entity leaves the spatial index; unerase puts it back.
   Acad::ErrorStatus erase(bool erasing = true);
   bool isErased() const;
 
@@ -47,7 +60,9 @@ class AcDbObject : public AcRxObject {
   // xData(nullptr) gives all of them; xData(app) the chain of that application or null. The
   // caller frees the copy with acutRelRb. setXData replaces the chains of the applications that
   // it names (a 1001 item alone removes that application's data); each application must be in
-  // the registered-application table (eInvalidInput otherwise).
+  // the registered-application table (eInvalidInput otherwise; an object outside a database is
+  // checked when it is added). Items before the first 1001 are eInvalidInput. Application names
+  // compare without regard to case.
   resbuf* xData(const ACHAR* regappName = nullptr) const;
   Acad::ErrorStatus setXData(const resbuf* xdata);
 
@@ -78,16 +93,26 @@ class AcDbObject : public AcRxObject {
   AcRxObject* clone() const override;
   virtual void copyFieldsFrom(const AcDbObject& other);
 
-  // Deep clone into the owner (the database's model space or a dictionary), recording
-  // (source, clone) in the id map; references to objects of the map are translated afterwards.
+  // Deep clone into the owner (a block table record such as model space, a dictionary under the
+  // source's own key, or "*A<handle>" when that key is taken, or any other object, which then owns the clone as it would an extension
+  // dictionary), recording (source, clone) in the id map; the extension dictionary is cloned
+  // with it. The clone is left open for write; references to objects of the map are translated
+  // afterwards through translateIds. The owner must be resident (eNoDatabase otherwise).
   virtual Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& map, bool isPrimary = true) const;
+  // Replaces the ids that this object holds by their clones where the map has one. The base
+  // translates the owner and the handles (1005) of the extension data; classes with id fields
+  // call it and translate theirs.
+  virtual void translateIds(const AcDbIdMapping& map);
 
  protected:
   // Called by the database when the object is closed after a write.
   virtual void subClose();
+  // Called by erase() before the state changes; anything but eOk stops the erase.
+  virtual Acad::ErrorStatus subErase(bool erasing);
 
  private:
   friend class AcDbDatabase;
+  friend struct AcDbDatabaseAccess;
   AcDbStub* stub_ = nullptr;
   AcDbObjectId ownerId_;
   AcDbObjectId extDict_;

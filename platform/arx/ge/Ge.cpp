@@ -3,6 +3,7 @@
 
 #include "arx/ge/Matrix3d.h"
 #include "arx/ge/Plane.h"
+#include "arx/ge/Point2d.h"
 
 AcGeTol AcGeContext::gTol;
 
@@ -189,3 +190,36 @@ AcGeVector3d AcGeMatrix3d::apply(const AcGeVector3d& v) const {
           entry[1][0] * v.x + entry[1][1] * v.y + entry[1][2] * v.z,
           entry[2][0] * v.x + entry[2][1] * v.y + entry[2][2] * v.z};
 }
+
+bool AcGeMatrix3d::isUniScaledOrtho() const {
+  AcGeVector3d c[3] = {apply(AcGeVector3d(1, 0, 0)), apply(AcGeVector3d(0, 1, 0)), apply(AcGeVector3d(0, 0, 1))};
+  double s = c[0].length();
+  if (s == 0) return false;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(c[i].length() - s) > 1e-9 * s) return false;
+    for (int j = i + 1; j < 3; ++j)
+      if (std::fabs(c[i].dotProduct(c[j])) > 1e-9 * s * s) return false;
+  }
+  return true;
+}
+
+double AcGeMatrix3d::det() const {
+  const auto& e = entry;
+  return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) - e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
+         e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
+}
+
+AcGeVector3d acgeEntityXAxis(const AcGeVector3d& normal) {
+  AcGeVector3d n = normal.normal();
+  constexpr double kNearZ = 1.0 / 64.0;
+  AcGeVector3d x = (std::fabs(n.x) < kNearZ && std::fabs(n.y) < kNearZ) ? AcGeVector3d::kYAxis.crossProduct(n)
+                                                                        : AcGeVector3d::kZAxis.crossProduct(n);
+  return x.normal();
+}
+
+AcGeVector3d AcGePlane::xAxis() const { return acgeEntityXAxis(normal_); }
+
+const AcGeVector2d AcGeVector2d::kIdentity(0, 0);
+const AcGeVector2d AcGeVector2d::kXAxis(1, 0);
+const AcGeVector2d AcGeVector2d::kYAxis(0, 1);
+const AcGePoint2d AcGePoint2d::kOrigin(0, 0);

@@ -22,6 +22,11 @@ class AcGeMatrix3d {
   bool isIdentity() const;
   // The uniform scale factor of the linear part (the length of the transformed x axis).
   double scale() const;
+  // True when the linear part is a rotation (or reflection) times one scale factor, within 1e-9
+  // of that factor: the transforms that keep circles circles.
+  bool isUniScaledOrtho() const;
+  // The determinant of the linear part; negative for a transform that mirrors.
+  double det() const;
 
   AcGePoint3d apply(const AcGePoint3d& p) const;
   AcGeVector3d apply(const AcGeVector3d& v) const;

@@ -1,0 +1,53 @@
+// The command handlers. Commands whose input and work are not in the module yet do nothing.
+#include "shell/CmdsLiangCommands.h"
+
+namespace {
+CCmdsLiangCommands* g_cmds = nullptr;
+}
+
+CCmdsLiangCommands* CCmdsLiangCommands::Instance() {
+  if (!g_cmds) g_cmds = new CCmdsLiangCommands();
+  return g_cmds;
+}
+
+bool CCmdsLiangCommands::Exists() { return g_cmds != nullptr; }
+
+void CCmdsLiangCommands::Release() {
+  delete g_cmds;
+  g_cmds = nullptr;
+}
+
+void CCmdsLiangCommands::OnTest() {}
+void CCmdsLiangCommands::OnDrawLiangContinue() {}
+void CCmdsLiangCommands::OnDrawLiangMouth() {}
+void CCmdsLiangCommands::OnDrawLiangRect() {}
+void CCmdsLiangCommands::OnDrawLiangCircle() {}
+void CCmdsLiangCommands::OnDrawLiangAxis() {}
+void CCmdsLiangCommands::OnDrawLiangAxisLine() {}
+void CCmdsLiangCommands::OnDrawLiangLine() {}
+void CCmdsLiangCommands::OnChangeDircLiang() {}
+void CCmdsLiangCommands::OnMoveLiang() {}
+void CCmdsLiangCommands::OnCopyMoveLiang() {}
+void CCmdsLiangCommands::OnChangeJMLiang() {}
+void CCmdsLiangCommands::OnChangeSBGLiang() {}
+void CCmdsLiangCommands::OnBreakLiang() {}
+void CCmdsLiangCommands::OnBreakAreaLiang() {}
+void CCmdsLiangCommands::OnJoinLiang() {}
+void CCmdsLiangCommands::OnSetXLiang() {}
+void CCmdsLiangCommands::OnSetGLiang() {}
+void CCmdsLiangCommands::OnSetZLiang() {}
+void CCmdsLiangCommands::OnDelZDian() {}
+void CCmdsLiangCommands::OnResetZDian() {}
+void CCmdsLiangCommands::OnDrawQuanLiang() {}
+void CCmdsLiangCommands::OnDrawQLiangContinue() {}
+void CCmdsLiangCommands::OnDrawQuanLiangMouth() {}
+void CCmdsLiangCommands::OnDrawQuanLiangRect() {}
+void CCmdsLiangCommands::OnDrawQuanLiangCircle() {}
+void CCmdsLiangCommands::OnDrawGuoLiang() {}
+void CCmdsLiangCommands::OnAutoDrawGuoLiang() {}
+void CCmdsLiangCommands::OnAutoDrawQuanLiang() {}
+void CCmdsLiangCommands::OnSetGLGZ() {}
+void CCmdsLiangCommands::OnSetXTLiang() {}
+void CCmdsLiangCommands::OnLiangJiaYeSide() {}
+void CCmdsLiangCommands::OnLiangJiaYeSideAuto() {}
+void CCmdsLiangCommands::OnLiangHeXinQuSet() {}

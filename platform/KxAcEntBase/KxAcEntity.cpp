@@ -1,0 +1,111 @@
+// The component entity base: component id, texts, and plan behaviour from the outlines.
+#include "KxAcEntBase/KxAcEntity.h"
+
+#include "KxAcEntBase/PlanGeom.h"
+#include "KxProjectDb/ProjectData.h"
+#include "arx/db/Filer.h"
+#include "arx/db/Polyline.h"
+#include "arx/gi/WorldDraw.h"
+
+ACRX_DEFINE_MEMBERS(CKxAcEntity, AcDbEntity, L"KXACENTITY")
+
+CKxAcEntity::CKxAcEntity() = default;
+CKxAcEntity::~CKxAcEntity() = default;
+
+int CKxAcEntity::SetComId(int comId) {
+  if (comId != -1) {
+    int type = CProjectData::Instance().componentType(comId);
+    if (type != 0 && !AcceptsComType(type)) return 0;
+  }
+  comId_ = comId;
+  return 1;
+}
+
+bool CKxAcEntity::AcceptsComType(int type) const {
+  (void)type;
+  return true;
+}
+
+void CKxAcEntity::InitTextPosition(double dist) {
+  AcDbExtents ext;
+  if (getGeomExtents(ext) != Acad::eOk) return;
+  textPos_ = AcGePoint3d((ext.minPoint().x + ext.maxPoint().x) / 2, (ext.minPoint().y + ext.maxPoint().y) / 2 + dist, 0);
+}
+
+int CKxAcEntity::GetBound(AcDbPolyline& bound) const {
+  std::vector<std::vector<AcGePoint3d>> outlines = GetOutlines();
+  if (outlines.size() != 1 || outlines[0].size() < 3) return 0;
+  bound.reset(false, 0);
+  for (const AcGePoint3d& p : outlines[0]) bound.addVertexAt(bound.numVerts(), AcGePoint2d(p.x, p.y));
+  bound.setClosed(true);
+  return 1;
+}
+
+Acad::ErrorStatus CKxAcEntity::getGeomExtents(AcDbExtents& extents) const {
+  AcDbExtents ext;
+  for (const auto& poly : GetOutlines()) ext.addExt(kxplan::extentsOf(poly));
+  if (ext.isEmpty()) return Acad::eInvalidExtents;
+  extents = ext;
+  return Acad::eOk;
+}
+
+bool CKxAcEntity::hitTest(const AcGePoint3d& point, double aperture) const {
+  for (const auto& poly : GetOutlines())
+    if (kxplan::hitsOutline(point, aperture, poly)) return true;
+  return false;
+}
+
+bool CKxAcEntity::crossesBox(const AcDbExtents& box) const {
+  for (const auto& poly : GetOutlines())
+    if (kxplan::outlineMeetsBox(poly, box)) return true;
+  return false;
+}
+
+bool CKxAcEntity::worldDraw(AcGiWorldDraw* wd) const {
+  if (!wd) return false;
+  wd->setStyle(DrawStyle());
+  for (const auto& poly : GetOutlines())
+    if (poly.size() >= 3) wd->polygon(poly.data(), static_cast<int>(poly.size()));
+  if (textPos_ != AcGePoint3d::kOrigin) {
+    std::wstring text = name_;
+    if (!jzbz_.empty()) text += (text.empty() ? L"" : L" ") + jzbz_;
+    if (!text.empty()) {
+      wd->setStyle("text");
+      wd->text(textPos_, kTextHeight, TextRotation(), text);
+    }
+  }
+  return true;
+}
+
+Acad::ErrorStatus CKxAcEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+  Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->writeInt("comId", comId_);
+  filer->writeString("name", name_);
+  filer->writeString("jzbz", jzbz_);
+  filer->writePoint3d("textPos", textPos_);
+  filer->writeBool("mirror", mirror_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus CKxAcEntity::dwgInFields(AcDbDwgFiler* filer) {
+  Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
+  if (es != Acad::eOk) return es;
+  filer->readInt("comId", comId_);
+  filer->readString("name", name_);
+  filer->readString("jzbz", jzbz_);
+  filer->readPoint3d("textPos", textPos_);
+  filer->readBool("mirror", mirror_);
+  return filer->filerStatus();
+}
+
+void CKxAcEntity::copyFieldsFrom(const AcDbObject& other) {
+  AcDbEntity::copyFieldsFrom(other);
+  if (const CKxAcEntity* o = CKxAcEntity::cast(&other)) {
+    comId_ = o->comId_;
+    name_ = o->name_;
+    jzbz_ = o->jzbz_;
+    textPos_ = o->textPos_;
+    mirror_ = o->mirror_;
+  }
+}

@@ -1,0 +1,78 @@
+// Fuzzy comparison and number texts of the common functions.
+#include "KxBaseClass/KxCommon.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cwchar>
+#include <cwctype>
+#include <limits>
+#include <string>
+
+namespace kxcommon {
+
+int CompareDbl(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return 1;
+  double d = a - b;
+  if (std::fabs(d) <= kDblTol) return 0;
+  return d < 0 ? -1 : 1;
+}
+
+CString SimpleStr(double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 15) decimals = 15;
+  if (!std::isfinite(value)) return CString(std::isnan(value) ? L"nan" : value < 0 ? L"-inf" : L"inf");
+  // Round half away from zero in decimal, not in binary: 0.0005 is stored a hair below itself.
+  double scale = std::pow(10.0, decimals);
+  double rounded = std::round(value * scale * (1 + 4 * std::numeric_limits<double>::epsilon())) / scale;
+  wchar_t buf[64];
+  std::swprintf(buf, 64, L"%.*f", decimals, rounded);
+  std::wstring s = buf;
+  if (s.find(L'.') != std::wstring::npos) {
+    while (!s.empty() && s.back() == L'0') s.pop_back();
+    if (!s.empty() && s.back() == L'.') s.pop_back();
+  }
+  if (s == L"-0") s = L"0";
+  return CString(s.c_str());
+}
+
+CString CStr(int value) { return CString(std::to_wstring(value).c_str()); }
+
+CString CStr(double value) { return SimpleStr(value, 6); }
+
+int IsNumeric(const wchar_t* text) {
+  if (!text) return 0;
+  const wchar_t* p = text;
+  while (std::iswspace(*p)) ++p;
+  if (*p == L'+' || *p == L'-') ++p;
+  int digits = 0;
+  while (std::iswdigit(*p)) ++p, ++digits;
+  if (*p == L'.') {
+    ++p;
+    while (std::iswdigit(*p)) ++p, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (*p == L'e' || *p == L'E') {
+    ++p;
+    if (*p == L'+' || *p == L'-') ++p;
+    if (!std::iswdigit(*p)) return 0;
+    while (std::iswdigit(*p)) ++p;
+  }
+  while (std::iswspace(*p)) ++p;
+  return *p == 0 ? 1 : 0;
+}
+
+void Split(const CString& text, const CString& separators, CStringArray& out) {
+  out.RemoveAll();
+  const std::wstring s = text.GetString();
+  if (s.empty()) return;
+  const std::wstring seps = separators.GetString();
+  size_t start = 0;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    if (i == s.size() || seps.find(s[i]) != std::wstring::npos) {
+      out.Add(CString(s.substr(start, i - start).c_str()));
+      start = i + 1;
+    }
+  }
+}
+
+}  // namespace kxcommon

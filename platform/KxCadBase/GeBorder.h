@@ -1,0 +1,65 @@
+// A line or arc piece of any object (a wall, an opening, a beam): begin point, end point and
+// bulge, the id of the object it belongs to and two integer tags. A plain value type; chains of
+// borders are held in CArray<CGeBorder>. Plan convention: the bulge is tan(included angle / 4),
+// positive counter-clockwise seen from +Z; "left" is left of begin->end. z is carried, not used.
+#pragma once
+#include "arx/db/ObjectId.h"
+#include "arx/ge/Point3d.h"
+
+class CGeBorder {
+ public:
+  // The null border: both ends at the origin, nothing attached.
+  CGeBorder() = default;
+  CGeBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge = 0,
+            AcDbObjectId attach = AcDbObjectId::kNull);
+
+  // Null when the ends coincide (within the global point tolerance): such a piece has no
+  // direction, and every derived query below answers its degenerate value for it.
+  bool IsNull() const;
+
+  AcGePoint3d GetPointBegin() const { return begin_; }
+  AcGePoint3d GetPointEnd() const { return end_; }
+  double GetBulge() const { return bulge_; }
+  void SetPointBegin(const AcGePoint3d& p) { begin_ = p; }
+  void SetPointEnd(const AcGePoint3d& p) { end_ = p; }
+  void SetBulge(double bulge) { bulge_ = bulge; }
+  // Sets begin, end and bulge at once; the attached object and the tags stay.
+  void Resign(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge);
+
+  AcDbObjectId GetAttachObj() const { return attach_; }
+  void SetAttachObj(AcDbObjectId id) { attach_ = id; }
+  int GetTag1() const { return tag1_; }
+  void SetTag1(int tag) { tag1_ = tag; }
+  int GetTag2() const { return tag2_; }
+  void SetTag2(int tag) { tag2_ = tag; }
+
+  // An arc when |bulge| reaches kStraightBulge.
+  bool IsArc() const;
+  static constexpr double kStraightBulge = 1e-9;
+  // Plan length (the arc length of an arc).
+  double GetLength() const;
+  // The middle point of the piece (on the curve for an arc); z halfway between the ends.
+  AcGePoint3d GetPointLCent() const;
+  // The circle centre of an arc; the chord's middle for a straight piece.
+  AcGePoint3d GetPointCenter() const;
+  // 0 for a straight piece.
+  double GetRadius() const;
+  // Unit direction of travel at the begin, at the middle and at the end (zero for a null border).
+  AcGeVector3d GetVectorBegin() const;
+  AcGeVector3d GetVectorLCent() const;
+  AcGeVector3d GetVectorEnd() const;
+  // Unit normal to the left of the direction of travel at the middle.
+  AcGeVector3d GetLeftVector() const;
+  // Swaps the ends and negates the bulge: the same curve run the other way.
+  void Reverse();
+  // Lengthens the piece along its own line or circle by dist (negative shortens) at the end
+  // (end = 1) or at the begin (end = 0). 0, leaving the border as it was, for a null border, for
+  // a shortening that would use up the piece, or for an arc that would close into a circle.
+  int ExtendDist(double dist, int end);
+
+ private:
+  AcGePoint3d begin_, end_;
+  double bulge_ = 0;
+  AcDbObjectId attach_;
+  int tag1_ = 0, tag2_ = 0;
+};

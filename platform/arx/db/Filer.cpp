@@ -1,0 +1,423 @@
+// The json filer: fields by name, references as handle texts, typed reads with messages that
+// name the field and what it should have held.
+#include "arx/db/Filer.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "arx/db/Database.h"
+#include "arx/db/Resbuf.h"
+
+using nlohmann::json;
+
+namespace {
+
+json realToJson(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  return v;
+}
+
+bool realFromJson(const json& j, double& v) {
+  if (j.is_number()) {
+    v = j.get<double>();
+    return true;
+  }
+  if (j.is_string()) {
+    const auto& s = j.get_ref<const std::string&>();
+    if (s == "NaN") { v = std::numeric_limits<double>::quiet_NaN(); return true; }
+    if (s == "Infinity") { v = std::numeric_limits<double>::infinity(); return true; }
+    if (s == "-Infinity") { v = -std::numeric_limits<double>::infinity(); return true; }
+  }
+  return false;
+}
+
+bool pointFromJson(const json& j, double out[3]) {
+  if (!j.is_array() || j.size() != 3) return false;
+  for (size_t i = 0; i < 3; ++i)
+    if (!realFromJson(j[i], out[i])) return false;
+  return true;
+}
+
+json pointToJson(const double p[3]) { return json::array({realToJson(p[0]), realToJson(p[1]), realToJson(p[2])}); }
+
+std::string hexOf(const char* buf, int n) {
+  static const char digits[] = "0123456789ABCDEF";
+  std::string out;
+  for (int i = 0; i < n; ++i) {
+    auto b = static_cast<unsigned char>(buf[i]);
+    out += digits[b >> 4];
+    out += digits[b & 15];
+  }
+  return out;
+}
+
+bool isHexText(const std::string& s) {
+  if (s.empty() || s.size() > 16) return false;
+  for (char c : s)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string AcDbDwgFiler::toUtf8(const std::wstring& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (wchar_t wc : s) {
+    auto c = static_cast<char32_t>(wc);
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+std::wstring AcDbDwgFiler::fromUtf8(const std::string& s) {
+  std::wstring out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    auto b = static_cast<unsigned char>(s[i]);
+    char32_t c;
+    int extra;
+    if (b < 0x80) { c = b; extra = 0; }
+    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
+    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
+    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
+    else { out += L'\xFFFD'; ++i; continue; }
+    if (i + static_cast<size_t>(extra) >= s.size()) {
+      out += L'\xFFFD';
+      break;
+    }
+    for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
+    out += static_cast<wchar_t>(c);
+    i += static_cast<size_t>(extra) + 1;
+  }
+  return out;
+}
+
+std::string AcDbDwgFiler::handleText(const AcDbObjectId& id) {
+  if (id.isNull() || !id.stub()->object) return "0";
+  return toUtf8(id.handle().text());
+}
+
+bool AcDbDwgFiler::idFromJson(const json& j, AcDbDatabase* db, AcDbObjectId& id, std::string& error) {
+  if (!j.is_string() || !isHexText(j.get_ref<const std::string&>())) {
+    error = "expected a handle (hexadecimal text)";
+    return false;
+  }
+  AcDbHandle h(j.get_ref<const std::string&>().c_str());
+  if (h.isNull()) {
+    id.setNull();
+    return true;
+  }
+  AcDbObjectId found;
+  if (!db || db->getAcDbObjectId(found, false, h) != Acad::eOk || !found.stub()->object) {
+    error = "handle " + j.get<std::string>() + " names no object";
+    return false;
+  }
+  id = found;
+  return true;
+}
+
+json AcDbDwgFiler::resbufToJson(const resbuf* chain) {
+  json out = json::array();
+  for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+    json item = json::array({rb->restype});
+    switch (acutValueKind(rb->restype)) {
+      case ResbufValueKind::Real: item.push_back(realToJson(rb->resval.rreal)); break;
+      case ResbufValueKind::Point: item.push_back(pointToJson(rb->resval.rpoint)); break;
+      case ResbufValueKind::Short: item.push_back(rb->resval.rint); break;
+      case ResbufValueKind::Long: item.push_back(rb->resval.rlong); break;
+      case ResbufValueKind::Int64: item.push_back(rb->resval.mnInt64); break;
+      case ResbufValueKind::String: item.push_back(toUtf8(rb->resval.rstring ? rb->resval.rstring : L"")); break;
+      case ResbufValueKind::Name:
+        item.push_back(handleText(AcDbObjectId(reinterpret_cast<AcDbStub*>(rb->resval.rlname[0]))));
+        break;
+      case ResbufValueKind::Binary: item.push_back(hexOf(rb->resval.rbinary.buf, rb->resval.rbinary.clen)); break;
+      case ResbufValueKind::None: break;
+    }
+    out.push_back(std::move(item));
+  }
+  return out;
+}
+
+bool AcDbDwgFiler::resbufFromJson(const json& j, AcDbDatabase* db, resbuf*& chain, std::string& error) {
+  chain = nullptr;
+  if (!j.is_array()) {
+    error = "expected a list of [code, value] items";
+    return false;
+  }
+  resbuf** tail = &chain;
+  auto fail = [&](size_t i, const std::string& what) {
+    acutRelRb(chain);
+    chain = nullptr;
+    error = "item " + std::to_string(i) + " " + what;
+    return false;
+  };
+  for (size_t i = 0; i < j.size(); ++i) {
+    const json& item = j[i];
+    if (!item.is_array() || item.empty() || !item[0].is_number_integer()) return fail(i, "expected [code, value]");
+    auto code = item[0].get<Adesk::Int64>();
+    if (code < std::numeric_limits<short>::min() || code > std::numeric_limits<short>::max()) return fail(i, "has a code out of range");
+    auto kind = acutValueKind(static_cast<short>(code));
+    if ((kind == ResbufValueKind::None) != (item.size() == 1) || item.size() > 2)
+      return fail(i, kind == ResbufValueKind::None ? "expected [code] alone" : "expected [code, value]");
+    resbuf* rb = acutNewRb(static_cast<int>(code));
+    *tail = rb;
+    tail = &rb->rbnext;
+    const json* v = item.size() == 2 ? &item[1] : nullptr;
+    auto intIn = [&](Adesk::Int64 lo, Adesk::Int64 hi, Adesk::Int64& out) {
+      if (!v->is_number_integer()) return false;
+      out = v->get<Adesk::Int64>();
+      return out >= lo && out <= hi;
+    };
+    Adesk::Int64 n = 0;
+    switch (kind) {
+      case ResbufValueKind::Real:
+        if (!realFromJson(*v, rb->resval.rreal)) return fail(i, "expected a number");
+        break;
+      case ResbufValueKind::Point:
+        if (!pointFromJson(*v, rb->resval.rpoint)) return fail(i, "expected a point [x, y, z]");
+        break;
+      case ResbufValueKind::Short:
+        if (!intIn(std::numeric_limits<short>::min(), std::numeric_limits<short>::max(), n)) return fail(i, "expected a 16-bit integer");
+        rb->resval.rint = static_cast<short>(n);
+        break;
+      case ResbufValueKind::Long:
+        if (!intIn(std::numeric_limits<Adesk::Int32>::min(), std::numeric_limits<Adesk::Int32>::max(), n)) return fail(i, "expected a 32-bit integer");
+        rb->resval.rlong = static_cast<Adesk::Int32>(n);
+        break;
+      case ResbufValueKind::Int64:
+        if (!v->is_number_integer()) return fail(i, "expected an integer");
+        rb->resval.mnInt64 = v->get<Adesk::Int64>();
+        break;
+      case ResbufValueKind::String:
+        if (!v->is_string()) return fail(i, "expected a text");
+        acutNewString(fromUtf8(v->get<std::string>()).c_str(), rb->resval.rstring);
+        break;
+      case ResbufValueKind::Name: {
+        AcDbObjectId id;
+        std::string why;
+        if (!idFromJson(*v, db, id, why)) return fail(i, why);
+        rb->resval.rlname[0] = id.asOldId();
+        break;
+      }
+      case ResbufValueKind::Binary: {
+        if (!v->is_string()) return fail(i, "expected hexadecimal text");
+        const auto& s = v->get_ref<const std::string&>();
+        if (s.size() % 2 || s.size() / 2 > 32767) return fail(i, "expected hexadecimal text of whole bytes");
+        for (char c : s)
+          if (!std::isxdigit(static_cast<unsigned char>(c))) return fail(i, "expected hexadecimal text");
+        rb->resval.rbinary.clen = static_cast<short>(s.size() / 2);
+        if (!s.empty()) {
+          rb->resval.rbinary.buf = static_cast<char*>(std::malloc(s.size() / 2));
+          for (size_t k = 0; k < s.size() / 2; ++k)
+            rb->resval.rbinary.buf[k] = static_cast<char>(std::strtol(s.substr(2 * k, 2).c_str(), nullptr, 16));
+        }
+        break;
+      }
+      case ResbufValueKind::None: break;
+    }
+  }
+  return true;
+}
+
+AcDbDwgFiler::AcDbDwgFiler(Mode mode, AcDbDatabase* db, json& fields) : mode_(mode), db_(db), fields_(fields) {
+  if (mode_ == Mode::Write && !fields_.is_object()) fields_ = json::object();
+}
+
+void AcDbDwgFiler::setError(const std::string& message) {
+  if (error_.empty()) error_ = message;
+}
+
+const json* AcDbDwgFiler::find(const char* key, const char* expected) {
+  if (!fields_.is_object()) {
+    setError("the fields are not an object");
+    return nullptr;
+  }
+  auto it = fields_.find(key);
+  if (it == fields_.end()) {
+    setError(std::string("field '") + key + "' is missing (expected " + expected + ")");
+    return nullptr;
+  }
+  return &*it;
+}
+
+bool AcDbDwgFiler::has(const char* key) const { return fields_.is_object() && fields_.contains(key); }
+
+void AcDbDwgFiler::writeDouble(const char* key, double v) { fields_[key] = realToJson(v); }
+void AcDbDwgFiler::writeInt(const char* key, Adesk::Int64 v) { fields_[key] = v; }
+void AcDbDwgFiler::writeBool(const char* key, bool v) { fields_[key] = v; }
+void AcDbDwgFiler::writeString(const char* key, const std::wstring& v) { fields_[key] = toUtf8(v); }
+void AcDbDwgFiler::writePoint3d(const char* key, const AcGePoint3d& p) {
+  double c[3] = {p.x, p.y, p.z};
+  fields_[key] = pointToJson(c);
+}
+void AcDbDwgFiler::writeVector3d(const char* key, const AcGeVector3d& v) {
+  double c[3] = {v.x, v.y, v.z};
+  fields_[key] = pointToJson(c);
+}
+void AcDbDwgFiler::writeObjectId(const char* key, const AcDbObjectId& id) {
+  fields_[key] = id.database() == db_ ? handleText(id) : "0";
+}
+void AcDbDwgFiler::writeObjectIds(const char* key, const AcDbObjectIdArray& ids) {
+  json a = json::array();
+  for (const auto& id : ids) a.push_back(id.database() == db_ ? handleText(id) : "0");
+  fields_[key] = std::move(a);
+}
+void AcDbDwgFiler::writeDoubles(const char* key, const std::vector<double>& v) {
+  json a = json::array();
+  for (double d : v) a.push_back(realToJson(d));
+  fields_[key] = std::move(a);
+}
+void AcDbDwgFiler::writeResbuf(const char* key, const resbuf* chain) { fields_[key] = resbufToJson(chain); }
+void AcDbDwgFiler::writeNamedIds(const char* key, const std::vector<std::pair<std::wstring, AcDbObjectId>>& pairs) {
+  json a = json::array();
+  for (const auto& [name, id] : pairs) a.push_back(json::array({toUtf8(name), id.database() == db_ ? handleText(id) : "0"}));
+  fields_[key] = std::move(a);
+}
+
+namespace {
+std::string expectedMsg(const char* key, const char* what) { return std::string("field '") + key + "' expected " + what; }
+}  // namespace
+
+bool AcDbDwgFiler::readDouble(const char* key, double& v) {
+  const json* j = find(key, "a number");
+  if (!j) return false;
+  double d;
+  if (!realFromJson(*j, d)) return setError(expectedMsg(key, "a number")), false;
+  v = d;
+  return true;
+}
+
+bool AcDbDwgFiler::readInt(const char* key, Adesk::Int64& v) {
+  const json* j = find(key, "an integer");
+  if (!j) return false;
+  if (!j->is_number_integer()) return setError(expectedMsg(key, "an integer")), false;
+  v = j->get<Adesk::Int64>();
+  return true;
+}
+
+bool AcDbDwgFiler::readInt(const char* key, int& v) {
+  Adesk::Int64 w = 0;
+  if (!readInt(key, w)) return false;
+  if (w < std::numeric_limits<int>::min() || w > std::numeric_limits<int>::max())
+    return setError(expectedMsg(key, "a 32-bit integer")), false;
+  v = static_cast<int>(w);
+  return true;
+}
+
+bool AcDbDwgFiler::readBool(const char* key, bool& v) {
+  const json* j = find(key, "true or false");
+  if (!j) return false;
+  if (!j->is_boolean()) return setError(expectedMsg(key, "true or false")), false;
+  v = j->get<bool>();
+  return true;
+}
+
+bool AcDbDwgFiler::readString(const char* key, std::wstring& v) {
+  const json* j = find(key, "a text");
+  if (!j) return false;
+  if (!j->is_string()) return setError(expectedMsg(key, "a text")), false;
+  v = fromUtf8(j->get<std::string>());
+  return true;
+}
+
+bool AcDbDwgFiler::readPoint3d(const char* key, AcGePoint3d& p) {
+  const json* j = find(key, "a point [x, y, z]");
+  if (!j) return false;
+  double c[3];
+  if (!pointFromJson(*j, c)) return setError(expectedMsg(key, "a point [x, y, z]")), false;
+  p = AcGePoint3d(c[0], c[1], c[2]);
+  return true;
+}
+
+bool AcDbDwgFiler::readVector3d(const char* key, AcGeVector3d& v) {
+  const json* j = find(key, "a vector [x, y, z]");
+  if (!j) return false;
+  double c[3];
+  if (!pointFromJson(*j, c)) return setError(expectedMsg(key, "a vector [x, y, z]")), false;
+  v = AcGeVector3d(c[0], c[1], c[2]);
+  return true;
+}
+
+bool AcDbDwgFiler::readObjectId(const char* key, AcDbObjectId& id) {
+  const json* j = find(key, "a handle");
+  if (!j) return false;
+  std::string why;
+  AcDbObjectId found;
+  if (!idFromJson(*j, db_, found, why)) return setError(std::string("field '") + key + "': " + why), false;
+  id = found;
+  return true;
+}
+
+bool AcDbDwgFiler::readObjectIds(const char* key, AcDbObjectIdArray& ids) {
+  const json* j = find(key, "a list of handles");
+  if (!j) return false;
+  if (!j->is_array()) return setError(expectedMsg(key, "a list of handles")), false;
+  AcDbObjectIdArray out;
+  for (const json& e : *j) {
+    std::string why;
+    AcDbObjectId id;
+    if (!idFromJson(e, db_, id, why)) return setError(std::string("field '") + key + "': " + why), false;
+    out.append(id);
+  }
+  ids = std::move(out);
+  return true;
+}
+
+bool AcDbDwgFiler::readDoubles(const char* key, std::vector<double>& v) {
+  const json* j = find(key, "a list of numbers");
+  if (!j) return false;
+  if (!j->is_array()) return setError(expectedMsg(key, "a list of numbers")), false;
+  std::vector<double> out;
+  for (const json& e : *j) {
+    double d;
+    if (!realFromJson(e, d)) return setError(expectedMsg(key, "a list of numbers")), false;
+    out.push_back(d);
+  }
+  v = std::move(out);
+  return true;
+}
+
+bool AcDbDwgFiler::readResbuf(const char* key, resbuf*& chain) {
+  chain = nullptr;
+  const json* j = find(key, "a list of [code, value] items");
+  if (!j) return false;
+  std::string why;
+  if (!resbufFromJson(*j, db_, chain, why)) return setError(std::string("field '") + key + "': " + why), false;
+  return true;
+}
+
+bool AcDbDwgFiler::readNamedIds(const char* key, std::vector<std::pair<std::wstring, AcDbObjectId>>& pairs) {
+  const json* j = find(key, "a list of [name, handle] pairs");
+  if (!j) return false;
+  if (!j->is_array()) return setError(expectedMsg(key, "a list of [name, handle] pairs")), false;
+  std::vector<std::pair<std::wstring, AcDbObjectId>> out;
+  for (const json& e : *j) {
+    if (!e.is_array() || e.size() != 2 || !e[0].is_string())
+      return setError(expectedMsg(key, "a list of [name, handle] pairs")), false;
+    std::string why;
+    AcDbObjectId id;
+    if (!idFromJson(e[1], db_, id, why)) return setError(std::string("field '") + key + "': " + why), false;
+    out.emplace_back(fromUtf8(e[0].get<std::string>()), id);
+  }
+  pairs = std::move(out);
+  return true;
+}

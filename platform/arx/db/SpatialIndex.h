@@ -1,0 +1,41 @@
+// The spatial index of a database: an R-tree of the plan boxes of model-space entities, with the
+// box each entity was entered with, so that a changed box replaces the old one exactly.
+// Boxes are compared in plan (x, y); touching boxes meet.
+#pragma once
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#endif
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+
+#include "arx/db/Extents.h"
+
+struct AcDbStub;
+
+class AcDbSpatialIndex {
+ public:
+  // Enters the entity with its box, replacing an earlier box; an empty or non-finite box takes
+  // the entity out instead.
+  void set(AcDbStub* stub, const AcDbExtents& box);
+  void remove(AcDbStub* stub);
+  bool contains(AcDbStub* stub) const { return boxes_.count(stub) != 0; }
+  // The entities whose boxes meet the plan box; touching counts.
+  std::vector<AcDbStub*> query(const AcDbExtents& box) const;
+  // Replaces the whole content (bulk loading, faster than one insertion at a time).
+  void rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtents>>& entries);
+  size_t size() const { return boxes_.size(); }
+  void clear();
+
+ private:
+  using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+  using Box = boost::geometry::model::box<Point>;
+  using Value = std::pair<Box, AcDbStub*>;
+  static bool toBox(const AcDbExtents& e, Box& out);
+
+  boost::geometry::index::rtree<Value, boost::geometry::index::rstar<16>> tree_;
+  std::unordered_map<AcDbStub*, Box> boxes_;
+};

@@ -1,0 +1,310 @@
+// Dialogs from templates: modal runs played from the script, modeless bars edited by bar lines.
+#include "mfc/CDialog.h"
+
+#include "mfc/AfxResource.h"
+#include "mfc/CException.h"
+#include "mfc/DialogTemplate.h"
+#include "mfc/WindowTable.h"
+#include "script/InputQueue.h"
+#include "script/Text.h"
+#include "script/Transcript.h"
+
+using mfc::ControlKind;
+using mfc::WindowRecord;
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+  ON_COMMAND(IDOK, &CDialog::OnOK)
+  ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+namespace {
+
+std::wstring num(long long v) { return std::to_wstring(v); }
+
+void record(const char* kind, const std::wstring& text) { script::Transcript::instance().record(kind, text); }
+
+std::wstring dialogName(const WindowRecord& r) { return (r.modeless ? L"bar " : L"dialog ") + num(r.templateId); }
+
+std::string utf8(const std::wstring& s) { return script::toUtf8(s); }
+
+const char* kindName(ControlKind k) {
+  switch (k) {
+    case ControlKind::Static: return "a static text";
+    case ControlKind::Edit: return "an edit box";
+    case ControlKind::ComboBox: return "a combo box";
+    case ControlKind::Button: return "a push button";
+    case ControlKind::CheckBox: return "a check box";
+    case ControlKind::RadioButton: return "a radio button";
+    case ControlKind::ListBox: return "a list box";
+    case ControlKind::ListView: return "a list view";
+    case ControlKind::Picture: return "a picture";
+    case ControlKind::GroupBox: return "a group box";
+    case ControlKind::Custom: return "a custom control";
+  }
+  return "a control";
+}
+
+// A user's edit of a control's text: the text, then the change notification. Empty error on success.
+std::string userSet(WindowRecord& dlg, int id, const std::wstring& text) {
+  WindowRecord* c = mfc::findChild(dlg.hwnd, id);
+  const std::string who = utf8(dialogName(dlg));
+  if (!c) return who + " has no control " + std::to_string(id);
+  if (!c->enabled) return "control " + std::to_string(id) + " of " + who + " is disabled";
+  if (c->kind == ControlKind::Edit) {
+    mfc::setText(*c, text);  // tells EN_CHANGE itself
+    return {};
+  }
+  if (c->kind == ControlKind::ComboBox && c->comboStyle != mfc::ComboStyle::DropList) {
+    mfc::setText(*c, text);
+    mfc::notifyParent(*c, CBN_EDITCHANGE);
+    return {};
+  }
+  return "control " + std::to_string(id) + " of " + who + " is " + kindName(c->kind) +
+         (c->kind == ControlKind::ComboBox ? " without an edit part: use choose" : ", which takes no typed text");
+}
+
+std::string userCheck(WindowRecord& dlg, int id, int state) {
+  WindowRecord* c = mfc::findChild(dlg.hwnd, id);
+  const std::string who = utf8(dialogName(dlg));
+  if (!c) return who + " has no control " + std::to_string(id);
+  if (!c->enabled) return "control " + std::to_string(id) + " of " + who + " is disabled";
+  if (c->kind != ControlKind::CheckBox && c->kind != ControlKind::RadioButton)
+    return "control " + std::to_string(id) + " of " + who + " is " + kindName(c->kind) + ", not a check box or radio button";
+  mfc::setCheck(*c, state);
+  mfc::notifyParent(*c, BN_CLICKED);
+  return {};
+}
+
+std::string userChoose(WindowRecord& dlg, int id, const std::wstring& item) {
+  WindowRecord* c = mfc::findChild(dlg.hwnd, id);
+  const std::string who = utf8(dialogName(dlg));
+  if (!c) return who + " has no control " + std::to_string(id);
+  if (!c->enabled) return "control " + std::to_string(id) + " of " + who + " is disabled";
+  if (c->kind != ControlKind::ComboBox && c->kind != ControlKind::ListBox)
+    return "control " + std::to_string(id) + " of " + who + " is " + kindName(c->kind) + ", not a combo or list box";
+  int found = -1;
+  for (size_t i = 0; i < c->items.size() && found < 0; ++i)
+    if (c->items[i].text == item) found = static_cast<int>(i);
+  if (found < 0) return "control " + std::to_string(id) + " of " + who + " has no item \"" + utf8(item) + "\"";
+  mfc::selectItem(*c, found);
+  mfc::notifyParent(*c, c->kind == ControlKind::ComboBox ? CBN_SELCHANGE : LBN_SELCHANGE);
+  return {};
+}
+
+std::string userClick(WindowRecord& dlg, int id) {
+  WindowRecord* c = mfc::findChild(dlg.hwnd, id);
+  const std::string who = utf8(dialogName(dlg));
+  if (!c) return who + " has no control " + std::to_string(id);
+  if (!c->enabled) return "control " + std::to_string(id) + " of " + who + " is disabled";
+  if (c->kind != ControlKind::Button && c->kind != ControlKind::CheckBox && c->kind != ControlKind::RadioButton)
+    return "control " + std::to_string(id) + " of " + who + " is " + kindName(c->kind) + ", not a button";
+  mfc::controlProc(*c, BM_CLICK, 0, 0);
+  return {};
+}
+
+std::wstring actionText(const script::DialogAction& a) {
+  using K = script::DialogAction::Kind;
+  switch (a.kind) {
+    case K::Set: return L"set " + num(a.control) + L" " + a.text;
+    case K::Check: return L"check " + num(a.control) + L" " + a.text;
+    case K::Choose: return L"choose " + num(a.control) + L" " + a.text;
+    case K::Click: return L"click " + num(a.control);
+    case K::Ok: return L"ok";
+    case K::Cancel: return L"cancel";
+  }
+  return {};
+}
+
+}  // namespace
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+
+CDialog::~CDialog() = default;
+
+BOOL CDialog::CreateFromTemplate(bool modeless) {
+  auto& q = script::InputQueue::instance();
+  if (m_hWnd) {
+    q.fail("dialog " + std::to_string(m_nIDTemplate) + " is created while its window already exists");
+    return FALSE;
+  }
+  const HINSTANCE inst = m_hDialogResource ? m_hDialogResource : AfxGetResourceHandle();
+  const mfc::DialogTemplate* t = mfc::findDialogTemplate(inst, static_cast<int>(m_nIDTemplate));
+  if (!t) {
+    q.fail("dialog template " + std::to_string(m_nIDTemplate) +
+           " is not among the resources of the current resource handle (was the module's resource handle pushed?)");
+    return FALSE;
+  }
+  WindowRecord& d = mfc::createWindow(m_pParentWnd ? m_pParentWnd->m_hWnd : nullptr);
+  d.isDialog = true;
+  d.kind = ControlKind::Custom;
+  d.templateId = t->id;
+  d.modeless = modeless;
+  d.resource = inst;
+  d.text = t->caption;
+  d.rect = CRect(0, 0, t->size.cx, t->size.cy);
+  d.object = this;
+  m_hWnd = d.hwnd;
+  subclassed_ = false;
+  const HWND self = d.hwnd;
+  for (const auto& c : t->controls) {
+    WindowRecord& r = mfc::createWindow(self);
+    r.kind = c.kind;
+    r.id = c.id;
+    r.text = c.text;
+    r.rect = c.rect;
+    r.visible = !c.hidden;
+    r.enabled = !c.disabled;
+    r.comboStyle = c.comboStyle;
+    r.sorted = c.sorted;
+    r.groupStart = c.groupStart;
+    r.autoCheck = c.autoCheck;
+    r.className = c.className;
+    r.bitmapId = c.bitmapId;
+    if (c.kind == ControlKind::Picture && c.bitmapId && !mfc::findBitmap(inst, c.bitmapId))
+      q.fail("bitmap " + std::to_string(c.bitmapId) + " of dialog template " + std::to_string(t->id) +
+             " is not among the resources of its instance");
+    if (c.kind == ControlKind::ComboBox || c.kind == ControlKind::ListBox) {
+      r.text.clear();
+      for (const auto& item : c.items) mfc::addItem(r, item);
+    }
+    if (c.defaultButton) m_nDefID = static_cast<DWORD>(c.id);
+  }
+  return TRUE;
+}
+
+INT_PTR CDialog::DoModal() {
+  auto& q = script::InputQueue::instance();
+  const std::wstring name = L"dialog " + num(m_nIDTemplate);
+  const HINSTANCE inst = m_hDialogResource ? m_hDialogResource : AfxGetResourceHandle();
+  const mfc::DialogTemplate* t = mfc::findDialogTemplate(inst, static_cast<int>(m_nIDTemplate));
+  if (!t) {
+    CreateFromTemplate(false);  // records the failure
+    return -1;
+  }
+  const script::Input* next = q.peek();
+  if (!next || next->kind != script::InputKind::Dialog || next->id != static_cast<int>(m_nIDTemplate)) {
+    std::string msg = utf8(name) + " (" + utf8(t->caption) + ") opened with no scripted answer";
+    if (next) msg += "; the next input is \"" + utf8(next->text) + "\" at " + next->where();
+    else msg += "; the script has ended";
+    q.fail(msg);
+    record("dialog", name + L" opened: " + t->caption + L" (no scripted answer)");
+    return IDCANCEL;
+  }
+  const script::Input answer = q.take();
+  m_bModal = true;
+  m_bEnded = false;
+  m_nModalResult = -1;
+  if (!CreateFromTemplate(false)) return -1;
+  WindowRecord* self = mfc::findWindow(m_hWnd);
+  self->visible = true;
+  record("dialog", name + L" opened: " + t->caption);
+  const HWND hwnd = m_hWnd;
+
+  try {
+    OnInitDialog();
+    mfc::pumpMessages();
+    size_t i = 0;
+    for (; i < answer.actions.size() && !m_bEnded; ++i) {
+      const script::DialogAction& a = answer.actions[i];
+      const std::string where = answer.file + ":" + std::to_string(a.line);
+      WindowRecord* d = mfc::findWindow(hwnd);
+      if (!d) break;
+      script::Transcript::instance().record("input", name + L": " + actionText(a));
+      if (!d->visible) {
+        q.fail(where + ": " + utf8(name) + " is hidden (the editor has control), so it takes no " + utf8(actionText(a)));
+        continue;
+      }
+      std::string error;
+      using K = script::DialogAction::Kind;
+      switch (a.kind) {
+        case K::Set: error = userSet(*d, a.control, a.text); break;
+        case K::Check: error = userCheck(*d, a.control, a.text == L"1" ? BST_CHECKED : BST_UNCHECKED); break;
+        case K::Choose: error = userChoose(*d, a.control, a.text); break;
+        case K::Click: error = userClick(*d, a.control); break;
+        case K::Ok: SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); break;
+        case K::Cancel: SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); break;
+      }
+      if (!error.empty()) q.fail(where + ": " + error);
+      mfc::pumpMessages();
+    }
+    if (m_bEnded && i < answer.actions.size()) {
+      q.fail(answer.file + ":" + std::to_string(answer.actions[i].line) + ": " + utf8(name) + " closed with code " +
+             std::to_string(m_nModalResult) + " before this answer; " + std::to_string(answer.actions.size() - i) +
+             " answer(s) left unused");
+    }
+    if (!m_bEnded && mfc::findWindow(hwnd)) {
+      q.fail(answer.where() + ": the answers of " + utf8(name) + " ended while it was still open; it is cancelled");
+      SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+      if (!m_bEnded) EndDialog(IDCANCEL);
+    }
+  } catch (...) {
+    if (mfc::findWindow(hwnd)) mfc::destroyWindow(hwnd);
+    m_bModal = false;
+    record("dialog", name + L" closed by an exception");
+    throw;
+  }
+  if (mfc::findWindow(hwnd)) mfc::destroyWindow(hwnd);
+  m_bModal = false;
+  record("dialog", name + L" closed: " + num(m_nModalResult));
+  mfc::pumpMessages();
+  return m_nModalResult;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+  mfc::installBarHandler();
+  m_nIDTemplate = templateId;
+  m_pParentWnd = parent;
+  m_bModal = false;
+  m_bEnded = false;
+  if (!CreateFromTemplate(true)) return FALSE;
+  const mfc::DialogTemplate* t = mfc::findDialogTemplate(mfc::findWindow(m_hWnd)->resource, static_cast<int>(templateId));
+  record("bar", L"bar " + num(templateId) + L" created: " + (t ? t->caption : std::wstring()));
+  OnInitDialog();
+  return TRUE;
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::EndDialog(int result) {
+  m_nModalResult = result;
+  if (m_bModal) m_bEnded = true;
+  else ShowWindow(SW_HIDE);
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control) {
+  if (control) control->SetFocus();
+}
+
+namespace mfc {
+
+void installBarHandler() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  script::InputQueue::instance().setBarHandler([](const script::Input& in, std::string& error) -> bool {
+    WindowRecord* bar = nullptr;
+    for (HWND h : allWindows())
+      if (WindowRecord* r = findWindow(h); r && r->isDialog && r->modeless && r->visible && r->templateId == in.id) bar = r;
+    if (!bar) {
+      error = "no floating bar of template " + std::to_string(in.id) + " is shown";
+      return false;
+    }
+    error = userSet(*bar, in.control, in.value);
+    pumpMessages();
+    return error.empty();
+  });
+}
+
+}  // namespace mfc

@@ -1,0 +1,56 @@
+// Helpers of the kernel tests: a current drawing, a fresh kernel (every registry and manager
+// emptied on both sides of a test), and the loader's handle of this test program and of the
+// platform library, so that release by module can be tried on objects of either.
+#pragma once
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "KxLogicKernel/DataTransportManager.h"
+#include "KxLogicKernel/GenCommandManager.h"
+#include "KxLogicKernel/RegistOpSingle.h"
+#include "KxLogicKernel/RegisterForCmd.h"
+#include "KxLogicKernel/SubCallBack.h"
+#include "arx/db/BlockTable.h"
+#include "arx/db/Database.h"
+#include "arx/db/Entity.h"
+#include "arx/doc/DocManager.h"
+
+inline void emptyKernel() {
+  CGenCommandManager::Instance()->RemoveAll();
+  CDataTransportManager::Instance()->RemoveAll();
+  CRegistOpSingle::RemoveAll();
+  CRegisterForCmd::RemoveAll();
+  SubCallBack::SubPole::RemoveAll();
+}
+
+class KernelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    emptyKernel();
+    acDocManager->setCurrentDatabase(&db);
+  }
+  void TearDown() override {
+    emptyKernel();
+    acDocManager->setCurrentDatabase(nullptr);
+    acDocManager->closeDocument(&db);
+  }
+  AcDbObjectId add(AcDbEntity* ent) {
+    AcDbBlockTableRecord* ms = nullptr;
+    acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite);
+    AcDbObjectId id;
+    ms->appendAcDbEntity(id, ent);
+    ms->close();
+    ent->close();
+    return id;
+  }
+  AcDbDatabase db;
+};
+
+// The loader's handle of the module that holds address (this program or a library).
+inline HINSTANCE instanceOf(const void* address) {
+  Dl_info info;
+  if (!dladdr(address, &info)) return nullptr;
+  void* h = dlopen(info.dli_fname && *info.dli_fname ? info.dli_fname : nullptr, RTLD_NOW | RTLD_NOLOAD);
+  if (h) dlclose(h);  // the module stays loaded; the handle stays valid
+  return reinterpret_cast<HINSTANCE>(h);
+}

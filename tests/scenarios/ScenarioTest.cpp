@@ -1,0 +1,82 @@
+// Scenario tests: each NAME.scr here runs through beamhost's runner with the project and drawing
+// named in its leading comments ("; project: examples/project.json", "; drawing: ..."), and the
+// transcript, the errors and a summary of the drawing are compared with NAME.expected beside
+// it. REGENERATE=1 rewrites the expected files for review.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "HostCore.h"
+#include "arx/db/Database.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kHere = fs::path(BEAM_SOURCE_DIR) / "tests" / "scenarios";
+
+std::vector<std::string> scenarios() {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(kHere))
+    if (e.path().extension() == ".scr") names.push_back(e.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The files a script names in its leading comment lines, relative to the source folder.
+beamhost::Options optionsOf(const fs::path& script) {
+  beamhost::Options o;
+  o.script = script.string();
+  std::ifstream in(script);
+  std::string line;
+  while (std::getline(in, line) && !line.empty() && line[0] == ';') {
+    auto value = [&](const std::string& key) -> std::string {
+      std::string k = "; " + key + ":";
+      if (line.rfind(k, 0) != 0) return {};
+      std::string v = line.substr(k.size());
+      v.erase(0, v.find_first_not_of(' '));
+      return (fs::path(BEAM_SOURCE_DIR) / v).string();
+    };
+    if (std::string v = value("project"); !v.empty()) o.project = v;
+    if (std::string v = value("drawing"); !v.empty()) o.drawing = v;
+  }
+  return o;
+}
+
+class Scenario : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Scenario, MatchesItsExpectedFile) {
+  const fs::path script = kHere / (GetParam() + ".scr");
+  const fs::path expectedFile = kHere / (GetParam() + ".expected");
+  beamhost::Result r = beamhost::run(optionsOf(script));
+  std::string actual = "exit: " + std::to_string(r.exitCode) + "\n";
+  actual += "transcript:\n" + r.transcript;
+  actual += "errors:\n" + r.errorText();
+  actual += "drawing:\n" + (r.drawing ? beamhost::summarizeDrawing(*r.drawing) : std::string("(none)\n"));
+  // The runner names the script by its full path; the expected files name it from here.
+  for (size_t at; (at = actual.find(kHere.string() + "/")) != std::string::npos;) actual.erase(at, kHere.string().size() + 1);
+  if (std::getenv("REGENERATE")) std::ofstream(expectedFile, std::ios::binary) << actual;
+  EXPECT_EQ(readFile(expectedFile), actual) << "run with REGENERATE=1 to rewrite " << expectedFile;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, ::testing::ValuesIn(scenarios()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string n = info.param;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+}  // namespace
