@@ -1,4 +1,4 @@
-// Benchmarks of the drawing database over n x n bays of simple entities: a box query through the
+// Benchmarks of the drawing database over generated floors of n x n bays: a box query through the
 // spatial index against a scan of model space, and saving and loading the drawing file. Each
 // reports the time per entity (per entity found, for the queries) at two sizes ten times apart.
 #include <benchmark/benchmark.h>
@@ -12,69 +12,26 @@
 #include "arx/db/Database.h"
 #include "arx/db/DrawingFile.h"
 #include "arx/db/Entity.h"
-#include "arx/db/Filer.h"
+#include "testkit/FloorBuilder.h"
 
 namespace {
 
-// A beam-like plan box: the simplest entity with extents and fields.
-class BenchBox : public AcDbEntity {
-  ACRX_DECLARE_MEMBERS(BenchBox)
- public:
-  BenchBox() = default;
-  BenchBox(double x0, double y0, double x1, double y1) : min_(x0, y0, 0), max_(x1, y1, 0) {}
-  Acad::ErrorStatus getGeomExtents(AcDbExtents& e) const override {
-    e = AcDbExtents(min_, max_);
-    return Acad::eOk;
-  }
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* f) const override {
-    AcDbEntity::dwgOutFields(f);
-    f->writePoint3d("min", min_);
-    f->writePoint3d("max", max_);
-    return f->filerStatus();
-  }
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* f) override {
-    Acad::ErrorStatus es = AcDbEntity::dwgInFields(f);
-    if (es != Acad::eOk) return es;
-    if (!f->readPoint3d("min", min_) || !f->readPoint3d("max", max_)) return f->filerStatus();
-    return Acad::eOk;
-  }
+constexpr double kBay = 6000;  // bay size of the generated floors
 
- private:
-  AcGePoint3d min_, max_;
+struct BenchFloor {
+  std::unique_ptr<AcDbDatabase> db;
+  int entities = 0;
 };
 
-}  // namespace
-
-ACRX_DEFINE_CREATABLE(BenchBox, AcDbEntity, L"BENCHBOX")
-
-namespace {
-
-constexpr double kBay = 6000;   // bay size, as an axis grid of a floor
-constexpr double kWidth = 300;  // beam and wall width
-constexpr int kPerBay = 4;      // two beams, a wall, a column
-
-// n x n bays: along each bay's lower and left edges a beam and a wall, a column at its corner.
-std::unique_ptr<AcDbDatabase> makeFloor(int n) {
-  auto db = std::make_unique<AcDbDatabase>();
-  AcDbBlockTableRecord* ms = nullptr;
-  acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForWrite);
-  auto add = [&](double x0, double y0, double x1, double y1, const ACHAR* layer) {
-    auto* e = new BenchBox(x0, y0, x1, y1);
-    e->setLayer(layer);
-    ms->appendAcDbEntity(e);
-    e->close();
-  };
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      double x = i * kBay, y = j * kBay, h = kWidth / 2;
-      add(x + h, y - h, x + kBay - h, y + h, L"Beams");
-      add(x - h, y + h, x + h, y + kBay - h, L"Beams");
-      add(x + h, y + h, x + kBay / 2, y + 3 * h, L"Walls");
-      add(x - h, y - h, x + h, y + h, L"Columns");
-    }
-  }
-  ms->close();
-  return db;
+// n x n bays of the test floor: axis grid, columns, walls with their doors and windows.
+BenchFloor makeFloor(int n) {
+  BenchFloor f{std::make_unique<AcDbDatabase>(), 0};
+  testkit::FloorSpec spec;
+  spec.baysX = spec.baysY = n;
+  spec.spacingX = spec.spacingY = kBay;
+  testkit::Floor built = testkit::buildFloor(*f.db, spec);
+  f.entities = built.axes.length() + built.columns.length() + built.walls.length() + built.openings.length();
+  return f;
 }
 
 // A query window about one bay wide, moved over the floor so that caches do not flatter it.
@@ -84,9 +41,10 @@ AcDbExtents window(int n, long k) {
   return AcDbExtents({x, y, 0}, {x + kBay, y + kBay, 0});
 }
 
+// The side of a square floor with about that many entities (a bay holds about five).
 int sideFor(int64_t entities) {
   int n = 1;
-  while (static_cast<int64_t>(n) * n * kPerBay < entities) ++n;
+  while (static_cast<int64_t>(n) * n * 5 < entities) ++n;
   return n;
 }
 
@@ -98,7 +56,8 @@ void reportPerEntity(benchmark::State& state, double perIteration) {
 
 void BM_QueryIndex(benchmark::State& state) {
   int n = sideFor(state.range(0));
-  auto db = makeFloor(n);
+  BenchFloor floor = makeFloor(n);
+  AcDbDatabase* db = floor.db.get();
   long k = 0;
   int64_t found = 0;
   for (auto _ : state) {
@@ -106,7 +65,7 @@ void BM_QueryIndex(benchmark::State& state) {
     found += hits.length();
     benchmark::DoNotOptimize(hits);
   }
-  state.counters["drawing"] = n * n * kPerBay;
+  state.counters["drawing"] = floor.entities;
   state.counters["found_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
   // Time per entity found: flat across sizes when the cost follows what the query returns.
   state.counters["time_per_found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -114,7 +73,8 @@ void BM_QueryIndex(benchmark::State& state) {
 
 void BM_QueryScan(benchmark::State& state) {
   int n = sideFor(state.range(0));
-  auto db = makeFloor(n);
+  BenchFloor floor = makeFloor(n);
+  AcDbDatabase* db = floor.db.get();
   long k = 0;
   int64_t found = 0;
   for (auto _ : state) {
@@ -133,37 +93,37 @@ void BM_QueryScan(benchmark::State& state) {
     delete it;
     ms->close();
   }
-  state.counters["drawing"] = n * n * kPerBay;
+  state.counters["drawing"] = floor.entities;
   state.counters["found_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
   state.counters["time_per_found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  reportPerEntity(state, n * n * kPerBay);
+  reportPerEntity(state, floor.entities);
 }
 
 std::string benchFile(int n) { return "/tmp/db_bench_" + std::to_string(::getpid()) + "_" + std::to_string(n) + ".json"; }
 
 void BM_Save(benchmark::State& state) {
   int n = sideFor(state.range(0));
-  auto db = makeFloor(n);
+  BenchFloor floor = makeFloor(n);
+  AcDbDatabase* db = floor.db.get();
   std::string path = benchFile(n), error;
   for (auto _ : state)
     if (!saveDrawing(*db, path, error)) state.SkipWithError(error.c_str());
   std::remove(path.c_str());
-  reportPerEntity(state, n * n * kPerBay);
+  reportPerEntity(state, floor.entities);
 }
 
 void BM_Load(benchmark::State& state) {
   int n = sideFor(state.range(0));
   std::string path = benchFile(n), error;
-  {
-    auto db = makeFloor(n);
-    if (!saveDrawing(*db, path, error)) state.SkipWithError(error.c_str());
-  }
+  BenchFloor floor = makeFloor(n);
+  if (!saveDrawing(*floor.db, path, error)) state.SkipWithError(error.c_str());
+  floor.db.reset();
   for (auto _ : state) {
     AcDbDatabase db(false);
     if (!loadDrawing(path, db, error)) state.SkipWithError(error.c_str());
   }
   std::remove(path.c_str());
-  reportPerEntity(state, n * n * kPerBay);
+  reportPerEntity(state, floor.entities);
 }
 
 // About 2,500 and 25,000 entities.

@@ -21,6 +21,9 @@
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
 #include "arx/rx/AcRx.h"
+#include "arx/rx/DynamicLinker.h"
+#include "mfc/DialogTemplate.h"
+#include "mfc/WindowTable.h"
 #include "mfc/WinDef.h"
 #include "script/InputQueue.h"
 #include "script/ScriptParser.h"
@@ -139,6 +142,8 @@ void runScript() {
     }
     try {
       hostplat::invokeCommand(name);
+      // Messages the command posted (to bars and windows) are delivered before the next input.
+      mfc::pumpMessages();
     } catch (const script::InputExhausted& e) {
       q.fail(in->where() + ": command " + script::toUtf8(name) + ": " + e.what());
       return;
@@ -210,6 +215,7 @@ Result run(const Options& opts) {
   hostplat::setCurrentDatabase(db.get());
   q.pushAll(inputs);
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(m.handle);
+  acrxDynamicLinker->registerApplication(m.handle, std::filesystem::path(path).stem().wstring());
   if (m.dllMain) m.dllMain(instance, DLL_PROCESS_ATTACH, nullptr);
   if (m.entry(AcRx::kInitAppMsg, m.handle) != AcRx::kRetOK) {
     q.fail(path + ": the module refused the init message");
@@ -222,6 +228,9 @@ Result run(const Options& opts) {
     q.fail(path + ": expected the module to remove its commands at unload; " + std::to_string(left.size()) +
            " still registered, the first " + script::toUtf8(left.front()));
   if (m.dllMain) m.dllMain(instance, DLL_PROCESS_DETACH, nullptr);
+  // Templates and bitmaps the module registered live in its own memory.
+  mfc::unregisterResources(instance);
+  acrxDynamicLinker->forgetApplication(m.handle);
   dlclose(m.handle);
   hostplat::setCurrentDatabase(nullptr);
   hostplat::resetRunState();

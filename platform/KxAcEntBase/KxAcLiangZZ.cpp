@@ -1,6 +1,7 @@
 // The span entity: spans, supports, the split at a point, outline and filing.
 #include "KxAcEntBase/KxAcLiangZZ.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 

@@ -50,7 +50,12 @@ class KernelTest : public ::testing::Test {
 inline HINSTANCE instanceOf(const void* address) {
   Dl_info info;
   if (!dladdr(address, &info)) return nullptr;
-  void* h = dlopen(info.dli_fname && *info.dli_fname ? info.dli_fname : nullptr, RTLD_NOW | RTLD_NOLOAD);
-  if (h) dlclose(h);  // the module stays loaded; the handle stays valid
+  // The program itself is not found by its path; its handle is the one of dlopen(null).
+  void* h = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+  void* program = dlopen(nullptr, RTLD_NOW);
+  Dl_info mainInfo;
+  if (!h && dladdr(reinterpret_cast<const void*>(&instanceOf), &mainInfo) && mainInfo.dli_fbase == info.dli_fbase) h = program;
+  else if (program) dlclose(program);
+  if (h && h != program) dlclose(h);  // the library stays loaded; the handle stays valid
   return reinterpret_cast<HINSTANCE>(h);
 }

@@ -2,6 +2,7 @@
 // transports; the kernel's command flow; and the release of everything of one module.
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <map>
 #include <string>
 #include <vector>
@@ -251,46 +252,57 @@ TEST_F(Managers, TransportManagerOwnsAndCollects) {
   EXPECT_EQ(deaths()["transport"], 1);
 }
 
-TEST_F(Managers, ReleaseByModuleTakesOnlyThatModulesObjects) {
+TEST(ModuleOwner, ObjectsBelongToTheModuleOfTheirVirtualTable) {
+  // A facet made inside the C++ library belongs to that library; an object of a class of this
+  // program belongs to the program; stray handles name no module.
+  const std::ctype<char>& facet = std::use_facet<std::ctype<char>>(std::locale::classic());
+  HINSTANCE cxxLibrary = instanceOf(reinterpret_cast<const void*>(*reinterpret_cast<void* const*>(&facet)));
+  HINSTANCE self = instanceOf(reinterpret_cast<const void*>(&moduleCallback));
+  ASSERT_NE(cxxLibrary, nullptr);
+  ASSERT_NE(self, nullptr);
+  ModuleOp mine;
+  EXPECT_EQ(kxkernel::ModuleOfObject(&facet), kxkernel::ModuleOfInstance(cxxLibrary));
+  EXPECT_EQ(kxkernel::ModuleOfObject(&mine), kxkernel::ModuleOfInstance(self));
+  EXPECT_NE(kxkernel::ModuleOfInstance(self), kxkernel::ModuleOfInstance(cxxLibrary));
+  EXPECT_EQ(kxkernel::ModuleOfAddress(reinterpret_cast<const void*>(&moduleCallback)), kxkernel::ModuleOfInstance(self));
+  EXPECT_EQ(kxkernel::ModuleOfInstance(reinterpret_cast<HINSTANCE>(0x10)), nullptr);
+  EXPECT_EQ(kxkernel::ModuleOfObject(nullptr), nullptr);
+}
+
+TEST_F(Managers, ReleaseByModuleTakesEverythingOfThatModuleOnly) {
   HINSTANCE self = instanceOf(reinterpret_cast<const void*>(&moduleCallback));
   HINSTANCE platform = instanceOf(reinterpret_cast<const void*>(&KxKernelReleaseModule));
   ASSERT_NE(self, nullptr);
   ASSERT_NE(platform, nullptr);
   ASSERT_NE(self, platform);
 
-  // This program plays the module; the platform's own classes play another module.
+  // This program plays the module that registers.
   CGenCommandManager::Instance()->RegisterCommand(new PickCommand, CMD_NAME::Liang::SelectLiang);
   CGenCommandManager::Instance()->RegisterCommand(new ElevationCommand, CMD_NAME::GJOP_GDTZ);
-  CGenCommandManager::Instance()->RegisterCommand(new CGenCommandSelect, CMD_NAME::SelectLiangQiang);
   CDataTransportManager::Instance()->RegisterCommand(new ModuleSelect({}, {}), 0);
-  CDataTransportManager::Instance()->RegisterCommand(new CSelect, 1);
   CDataTransportManager::Instance()->RegisterTreeProps(new ModuleTransport, 0);
   ModuleOp mine;
-  CLineTypeOpBase foreign;
   CRegistOpSingle::RegistMe(27, &mine);
-  CRegistOpSingle::RegistMe(0, &foreign);
   CRegisterForCmd::RegistForDeletCmd(&mine);
   SubCallBack::SubPole::RegistForGjDjbz(SubCallBack::SubPole::strLiang, moduleCallback);
 
   EXPECT_EQ(KxKernelReleaseModule(reinterpret_cast<HINSTANCE>(0x10)), 0) << "a stray handle releases nothing";
-  EXPECT_EQ(KxKernelReleaseModule(self), 8);
+  EXPECT_EQ(KxKernelReleaseModule(platform), 0) << "another module's release leaves this one's objects";
+  EXPECT_EQ(CGenCommandManager::Instance()->Count(), 2);
+  EXPECT_TRUE(deaths().empty());
+
+  EXPECT_EQ(KxKernelReleaseModule(self), 7);
   EXPECT_EQ(deaths()["pick"], 1);
   EXPECT_EQ(deaths()["gdtz"], 1);
   EXPECT_EQ(deaths()["select"], 1);
   EXPECT_EQ(deaths()["transport"], 1);
-  EXPECT_EQ(CGenCommandManager::Instance()->Count(), 1);
-  EXPECT_NE(CGenCommandManager::Instance()->GetCommand(CMD_NAME::SelectLiangQiang), nullptr);
-  EXPECT_EQ(CDataTransportManager::Instance()->SelectCount(), 1);
+  EXPECT_EQ(CGenCommandManager::Instance()->Count(), 0);
+  EXPECT_EQ(CDataTransportManager::Instance()->SelectCount(), 0);
   EXPECT_EQ(CDataTransportManager::Instance()->TreePropCount(), 0);
   EXPECT_EQ(CRegistOpSingle::GetMe(27), nullptr);
-  EXPECT_EQ(CRegistOpSingle::GetMe(0), &foreign);
   EXPECT_EQ(CRegisterForCmd::Count(), 0);
   EXPECT_EQ(SubCallBack::SubPole::GjDjbzCount(), 0);
-
   EXPECT_EQ(KxKernelReleaseModule(self), 0) << "a second release finds nothing";
-  EXPECT_EQ(CGenCommandManager::Instance()->ReleaseModule(platform), 1);
-  EXPECT_EQ(CDataTransportManager::Instance()->ReleaseModule(platform), 1);
-  EXPECT_EQ(CRegistOpSingle::ReleaseModule(platform), 1);
 }
 
 }  // namespace
