@@ -150,6 +150,10 @@ void runScript() {
     } catch (const std::exception& e) {
       q.fail(in->where() + ": command " + script::toUtf8(name) + " failed: " + e.what());
       return;
+    } catch (...) {
+      // A fault the module's crash guard passed on (verdict "continue search").
+      q.fail(in->where() + ": command " + script::toUtf8(name) + " ended with an unhandled fault");
+      return;
     }
   }
 }
@@ -213,6 +217,9 @@ Result run(const Options& opts) {
 
   CProjectData::Instance() = std::move(project);
   hostplat::setCurrentDatabase(db.get());
+  // The crash guard's recovery file goes beside the drawing being written, never beside an
+  // input file; without --save it goes to the recovery path of the platform.
+  if (!opts.save.empty()) hostplat::setDrawingFile(db.get(), opts.save);
   q.pushAll(inputs);
   HINSTANCE instance = reinterpret_cast<HINSTANCE>(m.handle);
   acrxDynamicLinker->registerApplication(m.handle, std::filesystem::path(path).stem().wstring());
@@ -228,6 +235,8 @@ Result run(const Options& opts) {
     q.fail(path + ": expected the module to remove its commands at unload; " + std::to_string(left.size()) +
            " still registered, the first " + script::toUtf8(left.front()));
   if (m.dllMain) m.dllMain(instance, DLL_PROCESS_DETACH, nullptr);
+  // Anything the module left with the kernel's managers would point into its code once it is gone.
+  hostplat::releaseModule(instance);
   // Templates and bitmaps the module registered live in its own memory.
   mfc::unregisterResources(instance);
   acrxDynamicLinker->forgetApplication(m.handle);

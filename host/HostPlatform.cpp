@@ -1,6 +1,10 @@
 // The host's use of the drawing file, the document manager and the command table.
 #include "HostPlatform.h"
 
+#include "KxArxBase/GUtilDb.h"
+#include "KxBaseClass/GuardedCall.h"
+#include "KxBaseClass/KXTryCatch.h"
+#include "KxLogicKernel/ModuleOwner.h"
 #include "arx/db/Database.h"
 #include "arx/db/DrawingFile.h"
 #include "arx/doc/DocManager.h"
@@ -29,8 +33,15 @@ std::vector<std::wstring> commandNames() {
   return names;
 }
 
+void setDrawingFile(AcDbDatabase* db, const std::string& path) { CGUtilDb::SetDrawingFile(db, path); }
+
+void releaseModule(HINSTANCE instance) { KxKernelReleaseModule(instance); }
+
 void resetRunState() {
   acDocManager->reset();
+  CKXTryCatch::Instance()->Reset();
+  CKxFaultHook::Instance().Disarm();
+  CGUtilDb::Reset();
   // Commands a module left behind point into code that is gone once it is unloaded.
   acedRegCmds->clear();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "mfc/WinDef.h"
+
 class AcDbDatabase;
 
 namespace hostplat {
@@ -20,6 +22,10 @@ bool isCommand(const std::wstring& name);
 bool invokeCommand(const std::wstring& name);
 // The names of the registered commands, in registration order.
 std::vector<std::wstring> commandNames();
+// The file the current drawing is saved to (the crash guard's recovery file goes beside it).
+void setDrawingFile(AcDbDatabase* db, const std::string& path);
+// Withdraws from the kernel's managers whatever the module left registered.
+void releaseModule(HINSTANCE instance);
 // Forgets what a previous run left in the host's services (document state, resource handles).
 void resetRunState();
 

@@ -4,6 +4,9 @@
 // virtual table (the module that defines its class); a callback to the module that holds its
 // code; a module is named by its instance handle (the loader's handle of the library, as the
 // host passes it to the module's DllMain) and told apart by the loader's record of it.
+// The rule serves objects of a library's own classes, as a module registers them: an object of
+// a platform class made by the program itself counts as the program's, because the loader
+// copies the virtual tables the program uses into the program.
 #pragma once
 #include "mfc/WinDef.h"
 

@@ -1,0 +1,12 @@
+// The component operation of concealed beams, registered with the kernel under kind 31.
+#pragma once
+#include "kernel/LiangOpBase.h"
+
+class CAnLiangOpBase : public CLiangOpBase {
+ public:
+  static constexpr int kKind = 31;
+  static CAnLiangOpBase* Instance();
+  static void Release();
+  static bool Exists();
+  ~CAnLiangOpBase() override = default;
+};
