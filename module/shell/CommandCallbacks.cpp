@@ -28,6 +28,8 @@ void GuardedCommand(Handler handler, bool gated) {
         if (!handler) return;
         CCmdsLiangCommands* cmds = CCmdsLiangCommands::Instance();
         if (gated && !HasCurComponent()) return;
+        // Where a fault of the handler is raised when a test arms the fault hook.
+        KX_GUARD_POINT();
         (cmds->*handler)();
       },
       CommandExceptFilter);
@@ -40,7 +42,9 @@ void GuardedCommand(Handler handler, bool gated) {
 
 void CmdTest() {
   try {
-    CCmdsLiangCommands::Instance()->OnTest();
+    CCmdsLiangCommands* cmds = CCmdsLiangCommands::Instance();
+    KX_GUARD_POINT();
+    cmds->OnTest();
   } catch (...) {
     UIFunction::KXMessageBox(L"测试出错", L"", 0);
   }

@@ -176,9 +176,11 @@ TEST_F(HostRun, RunsFollowEachOtherInOneProcess) {
   bad.script = at("bad.scr");
   EXPECT_NE(beamhost::run(bad).exitCode, 0);
 
+  // Load, run a command, unload; then load again into the same process.
+  writeFile(dir / "cmd.scr", "MOVE_LIANG\nTEST\n");
   beamhost::Options opts;
   opts.project = at("project.json");
-  opts.script = at("ok.scr");
+  opts.script = at("cmd.scr");
   beamhost::Result first = beamhost::run(opts);
   beamhost::Result second = beamhost::run(opts);
   EXPECT_EQ(first.exitCode, 0) << first.errorText();
