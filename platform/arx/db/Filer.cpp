@@ -2,6 +2,8 @@
 // name the field and what it should have held.
 #include "arx/db/Filer.h"
 
+#include "script/Text.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -63,53 +65,10 @@ bool isHexText(const std::string& s) {
 
 }  // namespace
 
-std::string AcDbDwgFiler::toUtf8(const std::wstring& s) {
-  std::string out;
-  out.reserve(s.size());
-  for (wchar_t wc : s) {
-    auto c = static_cast<char32_t>(wc);
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = 0xFFFD;
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+// Texts of the file are UTF-8; the conversion is the script layer's, one for the whole platform.
+std::string AcDbDwgFiler::toUtf8(const std::wstring& s) { return script::toUtf8(s); }
 
-std::wstring AcDbDwgFiler::fromUtf8(const std::string& s) {
-  std::wstring out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    char32_t c;
-    int extra;
-    if (b < 0x80) { c = b; extra = 0; }
-    else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; extra = 1; }
-    else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; extra = 2; }
-    else if ((b & 0xF8) == 0xF0) { c = b & 0x07; extra = 3; }
-    else { out += L'\xFFFD'; ++i; continue; }
-    if (i + static_cast<size_t>(extra) >= s.size()) {
-      out += L'\xFFFD';
-      break;
-    }
-    for (int k = 1; k <= extra; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
-    out += static_cast<wchar_t>(c);
-    i += static_cast<size_t>(extra) + 1;
-  }
-  return out;
-}
+std::wstring AcDbDwgFiler::fromUtf8(const std::string& s) { return script::fromUtf8(s); }
 
 std::string AcDbDwgFiler::handleText(const AcDbObjectId& id) {
   if (id.isNull() || !id.stub()->object) return "0";

@@ -2,6 +2,8 @@
 // section and arc geometry, plan outlines, filing of every field, filters and what they draw.
 #include <gtest/gtest.h>
 
+#include "testkit/EntityChecks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -29,42 +31,10 @@ namespace {
 constexpr double kTol = 1e-9;
 using testkit::ids::beam;
 
-struct Recorder : AcGiWorldDraw {
-  std::vector<std::string> polygons, texts;
-  std::vector<double> rotations;
-  std::string style;
-  void setColor(Adesk::UInt16) override {}
-  void setLayer(const std::wstring&) override {}
-  void setStyle(const std::string& s) override { style = s; }
-  void polyline(const AcGePoint3d*, int, bool) override {}
-  void circle(const AcGePoint3d&, double) override {}
-  void arc(const AcGePoint3d&, double, double, double) override {}
-  void polygon(const AcGePoint3d*, int) override { polygons.push_back(style); }
-  void text(const AcGePoint3d&, double, double rotation, const std::wstring&) override {
-    texts.push_back(style);
-    rotations.push_back(rotation);
-  }
-};
+using testkit::expectBox;
+using testkit::extentsOf;
+using testkit::fileOut;
 
-nlohmann::json fileOut(const AcDbObject& obj, AcDbDatabase* db) {
-  nlohmann::json fields = nlohmann::json::object();
-  AcDbDwgFiler w(AcDbDwgFiler::Mode::Write, db, fields);
-  EXPECT_EQ(obj.dwgOutFields(&w), Acad::eOk);
-  return fields;
-}
-
-AcDbExtents extentsOf(const AcDbEntity& e) {
-  AcDbExtents ext;
-  EXPECT_EQ(e.getGeomExtents(ext), Acad::eOk);
-  return ext;
-}
-
-void expectBox(const AcDbExtents& e, double x0, double y0, double x1, double y1, double tol = kTol) {
-  EXPECT_NEAR(e.minPoint().x, x0, tol);
-  EXPECT_NEAR(e.minPoint().y, y0, tol);
-  EXPECT_NEAR(e.maxPoint().x, x1, tol);
-  EXPECT_NEAR(e.maxPoint().y, y1, tol);
-}
 
 AcDbExtents box(const AcGePoint3d& p, const AcGePoint3d& q) {
   return AcDbExtents(AcGePoint3d(std::min(p.x, q.x), std::min(p.y, q.y), 0), AcGePoint3d(std::max(p.x, q.x), std::max(p.y, q.y), 0));
@@ -486,19 +456,19 @@ TEST_F(Beams, DrawingUsesTheKindsStyleAndPlacesTheTextBeside) {
     std::unique_ptr<CKxAcLiang> b(k.make(AcGePoint3d(0, 0, 0), AcGePoint3d(0, -4000, 0), 0));
     b->setWidth(300);
     b->SetName(L"L1");
-    Recorder none;
+    testkit::DrawRecorder none;
     b->worldDraw(&none);
-    EXPECT_TRUE(none.texts.empty());  // no text until it has a position
+    EXPECT_TRUE(none.styles("text").empty());  // no text until it has a position
     b->InitTextPosition(100);
     // Left of a beam running down is +x: beyond the left face by the distance.
     EXPECT_NEAR(b->GetTextPos().x, 250, kTol);
     EXPECT_NEAR(b->GetTextPos().y, -2000, kTol);
-    Recorder rec;
+    testkit::DrawRecorder rec;
     b->worldDraw(&rec);
-    EXPECT_EQ(rec.polygons, std::vector<std::string>({k.style}));
-    ASSERT_EQ(rec.texts.size(), 1u);
+    EXPECT_EQ(rec.styles("polygon"), std::vector<std::string>({k.style}));
+    ASSERT_EQ(rec.styles("text").size(), 1u);
     // Upright along the beam.
-    EXPECT_NEAR(rec.rotations[0], 3.14159265358979323846 / 2, kTol);
+    EXPECT_NEAR(rec.rotations("text")[0], 3.14159265358979323846 / 2, kTol);
   }
 }
 

@@ -2,6 +2,8 @@
 // types, transformations and what they draw.
 #include <gtest/gtest.h>
 
+#include "testkit/EntityChecks.h"
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -24,48 +26,12 @@ namespace {
 constexpr double kTol = 1e-9;
 constexpr double kPi = 3.14159265358979323846;
 
-// Records the primitives an entity draws, with the style each was drawn in.
-struct Recorder : AcGiWorldDraw {
-  struct Prim {
-    std::string kind, style;
-    int points = 0;
-  };
-  std::vector<Prim> prims;
-  std::string style;
-  void setColor(Adesk::UInt16) override {}
-  void setLayer(const std::wstring&) override {}
-  void setStyle(const std::string& s) override { style = s; }
-  void polyline(const AcGePoint3d*, int n, bool) override { prims.push_back({"polyline", style, n}); }
-  void circle(const AcGePoint3d&, double) override { prims.push_back({"circle", style, 1}); }
-  void arc(const AcGePoint3d&, double, double, double) override { prims.push_back({"arc", style, 2}); }
-  void polygon(const AcGePoint3d*, int n) override { prims.push_back({"polygon", style, n}); }
-  void text(const AcGePoint3d&, double, double, const std::wstring&) override { prims.push_back({"text", style, 1}); }
-  int count(const std::string& kind, const std::string& st) const {
-    int n = 0;
-    for (const auto& p : prims) n += p.kind == kind && p.style == st;
-    return n;
-  }
-};
+using Recorder = testkit::DrawRecorder;
+using testkit::expectBox;
+using testkit::extentsOf;
 
-nlohmann::json fileOut(const AcDbObject& obj, AcDbDatabase& db) {
-  nlohmann::json fields = nlohmann::json::object();
-  AcDbDwgFiler w(AcDbDwgFiler::Mode::Write, &db, fields);
-  EXPECT_EQ(obj.dwgOutFields(&w), Acad::eOk);
-  return fields;
-}
+nlohmann::json fileOut(const AcDbObject& obj, AcDbDatabase& db) { return testkit::fileOut(obj, &db); }
 
-AcDbExtents extentsOf(const AcDbEntity& e) {
-  AcDbExtents ext;
-  EXPECT_EQ(e.getGeomExtents(ext), Acad::eOk);
-  return ext;
-}
-
-void expectBox(const AcDbExtents& e, double x0, double y0, double x1, double y1, double tol = kTol) {
-  EXPECT_NEAR(e.minPoint().x, x0, tol);
-  EXPECT_NEAR(e.minPoint().y, y0, tol);
-  EXPECT_NEAR(e.maxPoint().x, x1, tol);
-  EXPECT_NEAR(e.maxPoint().y, y1, tol);
-}
 
 class FloorEntities : public ::testing::Test {
  protected:
