@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "HostPlatform.h"
+#include "KxLogicKernel/FloorEntityOps.h"
 #include "KxProjectDb/ProjectData.h"
 #include "SvgPlan.h"
 #include "arx/db/BlockTable.h"
@@ -217,6 +218,8 @@ Result run(const Options& opts) {
 
   CProjectData::Instance() = std::move(project);
   hostplat::setCurrentDatabase(db.get());
+  // The operations of the sibling modules (walls, columns, openings) that the module looks up.
+  RegisterFloorEntityOps();
   // The crash guard's recovery file goes beside the drawing being written, never beside an
   // input file; without --save it goes to the recovery path of the platform.
   if (!opts.save.empty()) hostplat::setDrawingFile(db.get(), opts.save);
@@ -241,6 +244,7 @@ Result run(const Options& opts) {
   mfc::unregisterResources(instance);
   acrxDynamicLinker->forgetApplication(m.handle);
   dlclose(m.handle);
+  UnregisterFloorEntityOps();
   hostplat::setCurrentDatabase(nullptr);
   hostplat::resetRunState();
 

@@ -1,6 +1,11 @@
 // The interaction steps: prompts, picks, jigs, the floating bars and dialogs through which the
 // command handlers collect a user's input. The object holds no state.
 #pragma once
+#include "arx/AcArray.h"
+#include "arx/db/ObjectId.h"
+
+// The layer of axis-grid dimensions, hidden while lines are picked.
+extern const wchar_t* const g_strAxisDimLayer;
 
 class CCADInterCmnLiang {
  public:
@@ -9,6 +14,28 @@ class CCADInterCmnLiang {
   // Whether the singleton exists (it is made on first use).
   static bool Exists();
   virtual ~CCADInterCmnLiang() = default;
+
+  // Drawing input. Each step fills ids with its result: the new beams of the continuous step,
+  // the temporary lines and arcs of the others (the handler erases those). Codes: 5100 entered,
+  // -5001 error (a bad elevation text), -5002 cancelled, or the outside step's code unchanged;
+  // the continuous step and the line step answer 1 or 0.
+  // Beams drawn with the kernel's line-entity jig; 0 for a section that cannot be drawn
+  // (10511, 10611, 11201), a bad top-elevation text, a refused component or a drag that did not
+  // end normally (ids then empty).
+  int GetLiang_Continue(AcArray<AcDbObjectId>& ids);
+  // The axis-grid lines around an entered point; then the elevation-bar check.
+  int GetLiang_Mouth(AcArray<AcDbObjectId>& ids);
+  // The four lines of a drawn rectangle; 5100 or -5002. The elevation bar is not read.
+  int GetLiang_Rect(AcArray<AcDbObjectId>& ids);
+  // The two half-circle arcs of a drawn circle; 5100 or -5002. The elevation bar is not read.
+  int GetLiang_Circle(AcArray<AcDbObjectId>& ids);
+  // Lines along picked axes (GetLiang_Axis) or picked axis pieces (GetLiang_AxisLine); then the
+  // elevation-bar check.
+  int GetLiang_Axis(AcArray<AcDbObjectId>& ids);
+  int GetLiang_AxisLine(AcArray<AcDbObjectId>& ids);
+  // Picked lines, arcs, polylines, circles and ellipses as temporary lines and arcs, in pick
+  // order, until Enter (1, possibly none) or Esc (0); then the elevation-bar check (0 on failure).
+  int GetLiang_Line(AcArray<AcDbObjectId>& ids);
 
  private:
   CCADInterCmnLiang() = default;

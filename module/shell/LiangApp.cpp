@@ -31,6 +31,7 @@
 #include "logic/CompLogicLiang.h"
 #include "mfc/CException.h"
 #include "mfc/WndClass.h"
+#include "resources/LiangResources.h"
 #include "shell/CADInterCmnLiang.h"
 #include "shell/CmdsLiangCommands.h"
 #include "shell/CommandTable.h"
@@ -90,6 +91,7 @@ HINSTANCE LiangModuleInstance() { return g_instance; }
 void LiangProcessAttach(HINSTANCE instance) {
   g_instance = instance;
   g_extension.AttachInstance(instance);
+  RegisterLiangResources(instance);
   InitAcUiDLL();
   KxFun::oth::KxArxVersion(instance, kBuildDate, kBuildTime);
 }

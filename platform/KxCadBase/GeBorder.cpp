@@ -103,3 +103,84 @@ int CGeBorder::ExtendDist(double dist, int end) {
   bulge_ = std::tan(newTheta / 4);
   return 1;
 }
+
+namespace {
+
+// Plan parameter of p's projection onto the border's extended line or circle (see
+// GetParamAtPoint); 0 for a null border.
+double paramOf(const CGeBorder& b, const AcGePoint3d& p) {
+  if (b.IsNull()) return 0;
+  const AcGePoint3d s = b.GetPointBegin(), e = b.GetPointEnd();
+  if (!b.IsArc()) {
+    double dx = e.x - s.x, dy = e.y - s.y;
+    return ((p.x - s.x) * dx + (p.y - s.y) * dy) / (dx * dx + dy * dy);
+  }
+  const AcGePoint3d c = b.GetPointCenter();
+  if (std::hypot(p.x - c.x, p.y - c.y) == 0) return 0;
+  double theta = 4 * std::atan(b.GetBulge());
+  double sweep = std::fabs(theta);
+  double phi = std::atan2(p.y - c.y, p.x - c.x) - std::atan2(s.y - c.y, s.x - c.x);
+  if (theta < 0) phi = -phi;
+  phi = std::fmod(phi, 2 * kPi);
+  if (phi < 0) phi += 2 * kPi;
+  // The gap outside the arc is split at its middle: the first half lies past the end, the
+  // second half before the begin.
+  if (phi > sweep + (2 * kPi - sweep) / 2) phi -= 2 * kPi;
+  return phi / sweep;
+}
+
+}  // namespace
+
+AcGePoint3d CGeBorder::GetPointAtParam(double t) const {
+  if (IsNull()) return begin_;
+  double z = begin_.z + (end_.z - begin_.z) * t;
+  if (!IsArc()) return AcGePoint3d(begin_.x + (end_.x - begin_.x) * t, begin_.y + (end_.y - begin_.y) * t, z);
+  AcGePoint3d c = GetPointCenter();
+  double r = GetRadius();
+  double a = std::atan2(begin_.y - c.y, begin_.x - c.x) + 4 * std::atan(bulge_) * t;
+  return AcGePoint3d(c.x + r * std::cos(a), c.y + r * std::sin(a), z);
+}
+
+int CGeBorder::GetParamAtPoint(const AcGePoint3d& p, double& param, double tol) const {
+  param = paramOf(*this, p);
+  return GetClosestDist(p, 0) <= tol ? 1 : 0;
+}
+
+int CGeBorder::IsPtOn(const AcGePoint3d& p, double tol) const { return GetClosestDist(p, 0) <= tol ? 1 : 0; }
+
+AcGePoint3d CGeBorder::GetClosestPoint(const AcGePoint3d& p, int extend) const {
+  if (IsNull()) return begin_;
+  double t = paramOf(*this, p);
+  if (!extend && (t < 0 || t > 1)) {
+    // Off the piece: one of the ends is nearest (for an arc, the gap is split at its middle, so
+    // the parameter's side names the nearer end, but the distance decides ties safely).
+    return std::hypot(p.x - begin_.x, p.y - begin_.y) <= std::hypot(p.x - end_.x, p.y - end_.y) ? begin_ : end_;
+  }
+  return GetPointAtParam(t);
+}
+
+double CGeBorder::GetClosestDist(const AcGePoint3d& p, int extend) const {
+  AcGePoint3d q = GetClosestPoint(p, extend);
+  return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+AcGeVector3d CGeBorder::GetTanVct(const AcGePoint3d& p) const {
+  if (IsNull()) return AcGeVector3d(0, 0, 0);
+  return directionAt(begin_, end_, IsArc() ? bulge_ : 0, paramOf(*this, p));
+}
+
+AcGePoint3d CGeBorder::GetPtAtPerpDist(const AcGePoint3d& onBorder, double d) const {
+  if (IsNull()) return onBorder;
+  AcGePoint3d q = GetClosestPoint(onBorder, 1);
+  AcGeVector3d t = GetTanVct(q);
+  return AcGePoint3d(q.x - t.y * d, q.y + t.x * d, onBorder.z);
+}
+
+void CGeBorder::ResignInTrack(const AcGePoint3d& from, const AcGePoint3d& to) {
+  if (IsNull()) return;
+  double t1 = paramOf(*this, from), t2 = paramOf(*this, to);
+  AcGePoint3d b = GetPointAtParam(t1), e = GetPointAtParam(t2);
+  // The included angle scales with the parameter span, so the quarter-angle does too.
+  double bulge = IsArc() ? std::tan(std::atan(bulge_) * (t2 - t1)) : 0;
+  Resign(b, e, bulge);
+}

@@ -57,6 +57,35 @@ class CGeBorder {
   // a shortening that would use up the piece, or for an arc that would close into a circle.
   int ExtendDist(double dist, int end);
 
+  // Parameters run from 0 at the begin to 1 at the end, in proportion to length (to the swept
+  // angle of an arc); beyond [0, 1] they name points of the extended line or circle. z follows
+  // the parameter linearly from the begin's z to the end's. A null border answers its begin.
+  AcGePoint3d GetPointAtParam(double t) const;
+  // 1 when p lies on the piece within tol (plan distance; both end points count), else 0. param
+  // is set either way, to the parameter of p's projection onto the extended line or circle; for
+  // an arc a point off the swept part gets the parameter of the nearer way round (< 0 before the
+  // begin, > 1 past the end).
+  int GetParamAtPoint(const AcGePoint3d& p, double& param, double tol = kOnTol) const;
+  int IsPtOn(const AcGePoint3d& p, double tol = kOnTol) const;
+  // The point of the piece nearest to p in plan; with extend = 1 the nearest point of its extended
+  // line or circle (a point at an arc's centre answers the begin).
+  AcGePoint3d GetClosestPoint(const AcGePoint3d& p, int extend = 0) const;
+  double GetClosestDist(const AcGePoint3d& p, int extend = 0) const;
+  // The point at perpendicular distance d from the centre line, measured from onBorder's
+  // projection onto the extended line or circle: positive d lies on the left of the direction of
+  // travel (towards the centre of a counter-clockwise arc). z is onBorder's.
+  AcGePoint3d GetPtAtPerpDist(const AcGePoint3d& onBorder, double d) const;
+  // Unit direction of travel at the projection of p (zero for a null border).
+  AcGeVector3d GetTanVct(const AcGePoint3d& p) const;
+  // Cuts the piece down to the stretch from `from` to `to`, keeping its line or circle: both are
+  // projected onto it first, and when `to` comes before `from` the stretch runs against the old
+  // direction (the bulge changes sign). Attached object and tags stay; a null border stays as is.
+  void ResignInTrack(const AcGePoint3d& from, const AcGePoint3d& to);
+
+  // Plan distance within which a point counts as lying on a piece: the fuzzy tolerance of numbers
+  // (KxBaseClass), far below any size a drawing distinguishes.
+  static constexpr double kOnTol = 1e-6;
+
  private:
   AcGePoint3d begin_, end_;
   double bulge_ = 0;

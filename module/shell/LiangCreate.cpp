@@ -1,0 +1,358 @@
+// Beam creation from drawn geometry, and the conversion of picked curves into temporary lines and
+// arcs.
+#include "shell/LiangCreate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "KxAcEntBase/KxAcAnLiang.h"
+#include "KxAcEntBase/KxAcGuoLiang.h"
+#include "KxAcEntBase/KxAcLianLiang.h"
+#include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/KxAcQuanLiang.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/KxFunGeo.h"
+#include "KxArxBase/KxLayer.h"
+#include "KxBaseClass/KxCommon.h"
+#include "KxCadBase/KxCommonGe.h"
+#include "KxComponentsService/ComsService.h"
+#include "KxLogicDataOpr/KxConfig.h"
+#include "KxProjectDb/AccessProject_LayerInfoTable.h"
+#include "KxProjectDb/YvComponentManager.h"
+#include "arx/db/Arc.h"
+#include "arx/db/BlockTable.h"
+#include "arx/db/Circle.h"
+#include "arx/db/Curve.h"
+#include "arx/db/Database.h"
+#include "arx/db/Ellipse.h"
+#include "arx/db/Line.h"
+#include "arx/db/Polyline.h"
+#include "arx/ge/Bulge.h"
+#include "arx/ge/Tol.h"
+#include "shell/KXLiangEnt.h"
+
+namespace {
+
+bool isFinite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Appends to model space of the working drawing; the entity stays open for write and the caller
+// closes it. On failure the entity is not in the drawing and still the caller's.
+int appendToWorkingDb(AcDbEntity* ent, AcDbObjectId& id) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcDbBlockTableRecord* space = nullptr;
+  if (!db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return 0;
+  Acad::ErrorStatus es = space->appendAcDbEntity(id, ent);
+  space->close();
+  return es == Acad::eOk ? 1 : 0;
+}
+
+// Appends a new curve of the conversions and adds its id to out; a curve that cannot be
+// appended is deleted and adds nothing.
+void appendPiece(AcDbEntity* piece, AcArray<AcDbObjectId>& out) {
+  AcDbObjectId id;
+  if (!appendToWorkingDb(piece, id)) {
+    delete piece;
+    return;
+  }
+  piece->close();
+  out.append(id);
+}
+
+// A new curve on the current layer, where the conversions put their pieces.
+template <class T>
+T* onCurrentLayer(T* curve) {
+  curve->setLayer(YvPubCls::GetCurLayer().GetString());
+  return curve;
+}
+
+// Every new beam ends here with the beam logic's update from the project database, flags 15
+// (attached wall or opening, size, name, text position); what that update answers never turns
+// a created beam into a failure. The logic's update step is called from this one place.
+void UpdateNewLiangFromDb(AcDbObjectId id) {
+  (void)id;  // CCompLogicLiang::UpdateFromDb(id, 15) goes here when the beam logic provides it.
+}
+
+// Steps shared by both creation paths: checks, construction, component, layer, append. The new
+// beam is closed on success.
+int buildLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, AcDbObjectId& id) {
+  YvPubCls::GjLayerParam_T layer;
+  if (!CComsService::GetGjLayerParamByComId(comId, layer, -1000)) return 0;
+  int type = CYvComponentManager::Instance()->GetComType(comId);
+  // A NaN distance or bulge must not slip through a "less than" test.
+  if (!isFinite(begin) || !isFinite(end) || !std::isfinite(bulge) || !(begin.distanceTo(end) >= kMinLiangLength))
+    return 0;
+  CKxAcLiang* liang = NewLiangOfComType(type, begin, end, bulge);
+  if (!liang) return 0;
+  if (!liang->SetComId(comId)) {
+    delete liang;
+    return 0;
+  }
+  KxLayer::SetLayer(liang, layer.m_strLayerName.GetString(), layer.m_color.colorIndex());
+  AcDbObjectId newId;
+  if (!appendToWorkingDb(liang, newId)) {
+    delete liang;
+    return 0;
+  }
+  liang->close();
+  id = newId;
+  return 1;
+}
+
+// The bulge of the counter-clockwise sweep from begin to end about the centre.
+double ccwBulge(const AcGePoint3d& begin, const AcGePoint3d& end, const AcGePoint3d& centre) {
+  AcGeVector3d toEnd = end - centre, toBegin = begin - centre;
+  // The angle from toEnd to toBegin about (0,0,-1) is the counter-clockwise sweep from begin to
+  // end seen from +Z.
+  double angle = std::atan2(toEnd.y, toEnd.x) - std::atan2(toBegin.y, toBegin.x);
+  return std::tan(kxcommon::GetRationalAngle(angle) / 4);
+}
+
+// No arc has its centre on one of its ends: the sense of the sweep would be arbitrary.
+bool centreOnEnd(const AcGePoint3d& begin, const AcGePoint3d& end, const AcGePoint3d& centre) {
+  auto planDist = [](const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  return planDist(begin, centre) < kxcommon::kDblTol || planDist(end, centre) < kxcommon::kDblTol;
+}
+
+void eraseNew(AcDbObjectId id) {
+  TKxAcDbOpenAcTion<AcDbEntity> ent(id, AcDb::kForWrite, __FILE__, __LINE__);
+  if (ent) ent->erase();
+}
+
+// Stores the opening on a new beam and, for a lintel, checks that the link to it was made.
+int linkOpening(AcDbObjectId liangId, AcDbObjectId opening) {
+  AcDbHandle handle;
+  if (!opening.isNull()) handle = opening.handle();
+  CKXLiangEnt record;
+  record.ReadXData(liangId);  // a new beam has none: the record keeps its defaults
+  record.m_hDWH = handle;
+  int written = record.WriteXData(liangId);
+  if (opening.isNull()) return 1;
+  if (!written) return 0;
+  TKxAcDbOpenAcTion<AcDbEntity> ent(liangId, AcDb::kForRead, __FILE__, __LINE__);
+  if (!ent) return 0;
+  if (CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(ent.get())) return lintel->GetDWHHdlId() == opening ? 1 : 0;
+  return 1;
+}
+
+// The pieces of a polyline, one line or arc per segment, on the current layer. Segments of no
+// length give nothing. Arcs run counter-clockwise about +Z, from the segment's end for a
+// clockwise segment.
+void breakPolyline(const AcDbPolyline& pl, AcArray<AcDbObjectId>& out) {
+  for (unsigned int i = 0; i < pl.numSegments(); ++i) {
+    if (pl.segType(i) == AcDbPolyline::kLine) {
+      AcGeLineSeg3d seg;
+      if (pl.getLineSegAt(i, seg) != Acad::eOk) continue;
+      appendPiece(onCurrentLayer(new AcDbLine(seg.startPoint(), seg.endPoint())), out);
+    } else if (pl.segType(i) == AcDbPolyline::kArc) {
+      AcGeCircArc3d arc;
+      if (pl.getArcSegAt(i, arc) != Acad::eOk) continue;
+      auto* piece = new AcDbArc;
+      if (piece->setFromGeArc(arc) != Acad::eOk) {
+        delete piece;
+        continue;
+      }
+      appendPiece(onCurrentLayer(piece), out);
+    }
+  }
+}
+
+// An ellipse (or elliptical arc) in `pieces` arcs, each through the points of its start, middle
+// and end parameter, so that the pieces meet end to end on the ellipse; a piece whose three
+// points fall on a line becomes a line. 1 when any piece was made.
+int explodeEllipse(const AcDbEllipse& ellipse, int pieces, AcArray<AcDbObjectId>& out) {
+  AcArray<AcGePoint3d> pts;
+  // Two points per piece plus the end; a whole ellipse does not repeat its start.
+  bool closed = ellipse.isClosed();
+  ellipse.getPointsAlong(2 * pieces + (closed ? 0 : 1), pts);
+  int n = pts.length();
+  if (n < 2 * pieces) return 0;
+  int before = out.length();
+  for (int piece = 0; piece < pieces; ++piece) {
+    const AcGePoint3d& a = pts[2 * piece];
+    const AcGePoint3d& m = pts[2 * piece + 1];
+    const AcGePoint3d& b = pts[(2 * piece + 2) % n];
+    AcGeCircArc3d arc;
+    if (arc.set(a, m, b)) {
+      auto* part = new AcDbArc;
+      if (part->setFromGeArc(arc) == Acad::eOk) {
+        appendPiece(onCurrentLayer(part), out);
+        continue;
+      }
+      delete part;
+    }
+    if (a.distanceTo(b) > 0) appendPiece(onCurrentLayer(new AcDbLine(a, b)), out);
+  }
+  return out.length() > before ? 1 : 0;
+}
+
+// A copy of a line or arc on the temporary layer.
+void appendCopy(const AcDbEntity* source, AcArray<AcDbObjectId>& out) {
+  AcRxObject* cloned = source->clone();
+  auto* copy = AcDbEntity::cast(cloned);
+  if (!copy) {
+    delete cloned;
+    return;
+  }
+  copy->setLayer(kTempLayerName);
+  appendPiece(copy, out);
+}
+
+}  // namespace
+
+CKxAcLiang* NewLiangOfComType(int comType, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge) {
+  switch (comType) {
+    case 101: case 102: case 104: case 107: case 108: case 113:
+      return new CKxAcLiang(begin, end, bulge);
+    case 105:
+      return new CKxAcQuanLiang(begin, end, bulge);
+    case 106:
+      return new CKxAcGuoLiang(begin, end, bulge);
+    case 111:
+      return new CKxAcLianLiang(begin, end, bulge);
+    case 112:
+      return new CKxAcAnLiang(begin, end, bulge);
+    default:
+      return nullptr;
+  }
+}
+
+int CreateLiangEnt(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, AcDbObjectId& id) {
+  AcDbObjectId newId;
+  if (!buildLiang(comId, begin, end, bulge, newId)) return 0;
+  id = newId;
+  UpdateNewLiangFromDb(newId);
+  return 1;
+}
+
+int CreateLineLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, AcDbObjectId& id) {
+  return CreateLiangEnt(comId, begin, end, 0, id);
+}
+
+int CreateArcLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, const AcGePoint3d& centre,
+                   AcDbObjectId& id) {
+  if (centreOnEnd(begin, end, centre)) return 0;
+  return CreateLiangEnt(comId, begin, end, ccwBulge(begin, end, centre), id);
+}
+
+int CreateLiangEntOnOpening(AcDbObjectId opening, int comId, const AcGePoint3d& begin, const AcGePoint3d& end,
+                            double bulge, AcDbObjectId& id) {
+  AcDbObjectId newId;
+  if (!buildLiang(comId, begin, end, bulge, newId)) return 0;
+  // The opening is stored before the update, which looks for the beam's attached objects.
+  if (!linkOpening(newId, opening)) {
+    eraseNew(newId);
+    return 0;
+  }
+  id = newId;
+  UpdateNewLiangFromDb(newId);
+  return 1;
+}
+
+int CreateLineLiangOnOpening(AcDbObjectId opening, int comId, const AcGePoint3d& begin, const AcGePoint3d& end,
+                             AcDbObjectId& id) {
+  return CreateLiangEntOnOpening(opening, comId, begin, end, 0, id);
+}
+
+int CreateArcLiangOnOpening(AcDbObjectId opening, int comId, const AcGePoint3d& begin, const AcGePoint3d& end,
+                            const AcGePoint3d& centre, AcDbObjectId& id) {
+  if (centreOnEnd(begin, end, centre)) return 0;
+  return CreateLiangEntOnOpening(opening, comId, begin, end, ccwBulge(begin, end, centre), id);
+}
+
+int LineToLiang(int comId, const AcDbLine* line, AcDbObjectId& id) {
+  if (!line) return 0;
+  return CreateLineLiang(comId, line->startPoint(), line->endPoint(), id);
+}
+
+int ArcToLiang(int comId, const AcDbArc* arc, AcDbObjectId& id) {
+  if (!arc) return 0;
+  AcGeCircArc3d ge = arc->geArc();
+  AcGePoint3d start = ge.startPoint(), end = ge.endPoint();
+  if (arc->normal().isEqualTo(AcGeVector3d(0, 0, -1), AcGeContext::gTol))
+    return CreateArcLiang(comId, end, start, arc->center(), id);
+  return CreateArcLiang(comId, start, end, arc->center(), id);
+}
+
+int PolylineToLiangOnOpening(AcDbObjectId opening, int comId, const AcDbPolyline* pl, AcDbObjectId& id) {
+  if (!pl || pl->numVerts() < 2) return 0;
+  AcGePoint3d p0, p1;
+  AcGePoint2d q0, q1;
+  double bulge = 0;
+  pl->getPointAt(0, p0);
+  pl->getPointAt(1, p1);
+  pl->getPointAt(0, q0);
+  pl->getPointAt(1, q1);
+  pl->getBulgeAt(0, bulge);
+  int sign = kxcommon::CompareDbl(bulge, 0);
+  if (sign == 0) return CreateLineLiangOnOpening(opening, comId, p0, p1, id);
+  AcGePoint3d centre = KxFun::geo::GetOrigin(q0, q1, bulge);
+  if (sign < 0) return CreateArcLiangOnOpening(opening, comId, p1, p0, centre, id);
+  return CreateArcLiangOnOpening(opening, comId, p0, p1, centre, id);
+}
+
+int LinesToLiang(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out) {
+  YvPubCls::GjLayerParam_T layer;
+  CComsService::GetCurGjLayerParam(layer, -1000);
+  YvPubCls::CSetMyLayer current(layer);
+  int comId = CYvComponentManager::Instance()->GetCurComID();
+  if (comId == -1) return 0;
+  for (int i = 0; i < ids.length(); ++i) {
+    TKxAcDbOpenAcTion<AcDbCurve> curve(ids[i], AcDb::kForRead, __FILE__, __LINE__);
+    if (!curve) continue;
+    AcDbObjectId id;
+    int made = 0;
+    if (const AcDbLine* line = AcDbLine::cast(curve.get()))
+      made = LineToLiang(comId, line, id);
+    else if (const AcDbArc* arc = AcDbArc::cast(curve.get()))
+      made = ArcToLiang(comId, arc, id);
+    if (made) out.append(id);
+  }
+  return 1;
+}
+
+int GetEllipsePieceCount() {
+  int pieces = KxConfig::GetIntValue(KxConfig::KN_Liang, KxConfig::VN_nDivisionNumForEllipseForLiang,
+                                     kDefaultEllipsePieces);
+  if (pieces < 1) return kDefaultEllipsePieces;
+  return std::min(pieces, kMaxEllipsePieces);
+}
+
+int ConvertTempLayerEnt(AcDbObjectId id, AcArray<AcDbObjectId>& out) {
+  YvPubCls::GjLayerParam_T temp;  // colour 7, "CONTINUOUS"
+  temp.m_strLayerName = kTempLayerName;
+  YvPubCls::CSetMyLayer current(temp);
+  TKxAcDbOpenAcTion<AcDbEntity> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+  if (!ent) return 0;
+  if (const AcDbPolyline* pl = AcDbPolyline::cast(ent.get())) {
+    breakPolyline(*pl, out);
+    return 1;
+  }
+  if (AcDbLine::cast(ent.get()) || AcDbArc::cast(ent.get())) {
+    appendCopy(ent.get(), out);
+    return 1;
+  }
+  if (const AcDbCircle* circle = AcDbCircle::cast(ent.get())) {
+    for (double from : {0.0, M_PI}) {
+      auto* half = new AcDbArc(circle->center(), circle->normal(), circle->radius(), from, from + M_PI);
+      half->setLayer(kTempLayerName);
+      appendPiece(half, out);
+    }
+    return 1;
+  }
+  if (const AcDbEllipse* ellipse = AcDbEllipse::cast(ent.get())) return explodeEllipse(*ellipse, GetEllipsePieceCount(), out);
+  return 0;
+}
+
+int GetComLayerInfo(int comId, YvPubCls::GjLayerParam_T& out) {
+  int type = CYvComponentManager::Instance()->GetComType(comId);
+  CString layer;
+  int colour = 7;
+  int found = CAccessProject_LayerInfoTable::GetLayerInfo(type, layer, colour, -1000);
+  out.m_strLayerName = layer;
+  if (found) out.m_color.setColorIndex(static_cast<Adesk::UInt16>(colour >= 0 && colour <= 256 ? colour : 7));
+  return found;
+}
+
+int GetCurComLayerInfo(YvPubCls::GjLayerParam_T& out) {
+  return GetComLayerInfo(CYvComponentManager::Instance()->GetCurComID(), out);
+}

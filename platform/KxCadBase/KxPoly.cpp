@@ -1,0 +1,274 @@
+// Plan outline operations on polylines.
+#include "KxCadBase/KxPoly.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "arx/db/Polyline.h"
+#include "arx/ge/Bulge.h"
+
+namespace {
+
+using Polygon = std::vector<AcGePoint3d>;
+constexpr double kTwoPi = 2 * M_PI;
+// Chords follow an arc within half a drawing unit, well below any drawn width.
+constexpr double kChordError = 0.5;
+constexpr double kStraightBulge = 1e-9;
+
+struct Arc {
+  AcGePoint3d centre;
+  double radius = 0, startAngle = 0, sweep = 0;  // sweep signed, positive counter-clockwise
+};
+
+bool arcOf(const AcGePoint3d& a, const AcGePoint3d& b, double bulge, Arc& arc) {
+  if (std::fabs(bulge) < kStraightBulge || a.distanceTo(b) <= 0) return false;
+  AcGePoint2d c = AcGeBulge::centre(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y), bulge);
+  arc.centre = AcGePoint3d(c.x, c.y, 0);
+  arc.radius = AcGeBulge::radius(AcGePoint2d(a.x, a.y), AcGePoint2d(b.x, b.y), bulge);
+  arc.startAngle = std::atan2(a.y - c.y, a.x - c.x);
+  arc.sweep = AcGeBulge::toAngle(bulge);
+  return true;
+}
+
+// The angle ang measured from the arc's start in the arc's sense; within the arc when its
+// magnitude does not pass the sweep's.
+double relAngle(const Arc& arc, double ang) {
+  double rel = ang - arc.startAngle;
+  if (arc.sweep >= 0) return std::fmod(std::fmod(rel, kTwoPi) + kTwoPi, kTwoPi);
+  return -std::fmod(std::fmod(-rel, kTwoPi) + kTwoPi, kTwoPi);
+}
+
+int chordCount(const Arc& arc) {
+  if (arc.radius <= kChordError) return 8;
+  double step = 2 * std::acos(1 - kChordError / arc.radius);
+  return std::max(2, static_cast<int>(std::ceil(std::fabs(arc.sweep) / step)));
+}
+
+bool pointInPolygon(const AcGePoint3d& p, const Polygon& poly);
+double distanceToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b);
+void boxOf(const Polygon& poly, double& x0, double& y0, double& x1, double& y1);
+
+struct Seg {
+  AcGePoint3d a, b;
+  double bulge;
+};
+
+// The segments of pl in plane coordinates; closed forces the closing segment.
+std::vector<Seg> segments(const AcDbPolyline& pl, bool closed) {
+  std::vector<Seg> out;
+  unsigned n = pl.numVerts();
+  if (n < 2) return out;
+  unsigned count = closed ? n : n - 1;
+  for (unsigned i = 0; i < count; ++i) {
+    AcGePoint2d p, q;
+    double b = 0;
+    pl.getPointAt(i, p);
+    pl.getPointAt((i + 1) % n, q);
+    pl.getBulgeAt(i, b);
+    out.push_back({AcGePoint3d(p.x, p.y, 0), AcGePoint3d(q.x, q.y, 0), b});
+  }
+  return out;
+}
+
+// The closed outline as a polygon, arcs followed by chords.
+Polygon polygon(const AcDbPolyline& pl) {
+  Polygon poly;
+  unsigned n = pl.numVerts();
+  if (n == 1) {
+    AcGePoint2d p;
+    pl.getPointAt(0, p);
+    poly.push_back(AcGePoint3d(p.x, p.y, 0));
+  }
+  for (const Seg& s : segments(pl, true)) {
+    poly.push_back(s.a);
+    Arc arc;
+    if (!arcOf(s.a, s.b, s.bulge, arc)) continue;
+    int k = chordCount(arc);
+    for (int j = 1; j < k; ++j) {
+      double t = arc.startAngle + arc.sweep * j / k;
+      poly.push_back(AcGePoint3d(arc.centre.x + arc.radius * std::cos(t), arc.centre.y + arc.radius * std::sin(t), 0));
+    }
+  }
+  return poly;
+}
+
+bool properArea(const Polygon& poly) { return poly.size() >= 3; }
+
+double cross(const AcGePoint3d& o, const AcGePoint3d& a, const AcGePoint3d& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool segmentsCross(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& q1, const AcGePoint3d& q2) {
+  double d1 = cross(q1, q2, p1), d2 = cross(q1, q2, p2), d3 = cross(p1, p2, q1), d4 = cross(p1, p2, q2);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+double segmentDistance(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& q1, const AcGePoint3d& q2) {
+  if (segmentsCross(p1, p2, q1, q2)) return 0;
+  return std::min({distanceToSegment(p1, q1, q2), distanceToSegment(p2, q1, q2),
+                   distanceToSegment(q1, p1, p2), distanceToSegment(q2, p1, p2)});
+}
+
+double distanceToSeg(const AcGePoint3d& p, const Seg& s) {
+  Arc arc;
+  if (!arcOf(s.a, s.b, s.bulge, arc)) return distanceToSegment(p, s.a, s.b);
+  // On the arc when the point's angle lies within the sweep; else the nearer end.
+  double rel = relAngle(arc, std::atan2(p.y - arc.centre.y, p.x - arc.centre.x));
+  double dEnds = std::min(p.distanceTo(s.a), p.distanceTo(s.b));
+  if (std::fabs(rel) <= std::fabs(arc.sweep)) {
+    double dc = std::hypot(p.x - arc.centre.x, p.y - arc.centre.y);
+    return std::min(std::fabs(dc - arc.radius), dEnds);
+  }
+  return dEnds;
+}
+
+bool pointInPolygon(const AcGePoint3d& p, const Polygon& poly) {
+  // On an edge counts as inside; else the even-odd crossing rule.
+  for (size_t i = 0; i < poly.size(); ++i)
+    if (distanceToSegment(p, poly[i], poly[(i + 1) % poly.size()]) <= 1e-9) return true;
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const AcGePoint3d &a = poly[i], &b = poly[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+
+double distanceToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
+  double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+void boxOf(const Polygon& poly, double& x0, double& y0, double& x1, double& y1) {
+  x0 = y0 = std::numeric_limits<double>::infinity();
+  x1 = y1 = -x0;
+  for (const AcGePoint3d& p : poly) {
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+}
+
+}  // namespace
+
+int KxPoly::AssignPoly(const AcArray<AcGePoint2d>& pts, const AcArray<double>& bulges, AcDbPolyline& out) {
+  if (pts.length() < 2) return 0;
+  out.reset(false, 0);
+  for (int i = 0; i < pts.length(); ++i)
+    out.addVertexAt(static_cast<unsigned>(i), pts[i], i < bulges.length() ? bulges[i] : 0.0);
+  out.setClosed(true);
+  return 1;
+}
+
+bool KxPoly::IsPtIn(const AcDbPolyline& outline, const AcGePoint3d& pt) {
+  Polygon poly = polygon(outline);
+  if (!properArea(poly)) return false;
+  return pointInPolygon(AcGePoint3d(pt.x, pt.y, 0), poly);
+}
+
+int KxPoly::IsPtOut(const AcDbPolyline& outline, const AcGePoint3d& pt, double tol) {
+  AcGePoint3d p(pt.x, pt.y, 0);
+  if (IsPtIn(outline, p)) return 0;
+  for (const Seg& s : segments(outline, true))
+    if (distanceToSeg(p, s) <= tol) return 0;
+  return 1;
+}
+
+int KxPoly::IsIntersectOrCover(const AcDbPolyline& a, const AcDbPolyline& b, double tol) {
+  Polygon pa = polygon(a), pb = polygon(b);
+  if (pa.empty() || pb.empty()) return 0;
+  double ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
+  boxOf(pa, ax0, ay0, ax1, ay1);
+  boxOf(pb, bx0, by0, bx1, by1);
+  if (ax0 > bx1 + tol || bx0 > ax1 + tol || ay0 > by1 + tol || by0 > ay1 + tol) return 0;
+  if (properArea(pb) && pointInPolygon(pa.front(), pb)) return 1;
+  if (properArea(pa) && pointInPolygon(pb.front(), pa)) return 1;
+  // Neither holds a vertex of the other's first: they meet only where their edges come close.
+  for (size_t i = 0; i < pa.size(); ++i) {
+    const AcGePoint3d& p1 = pa[i];
+    const AcGePoint3d& p2 = pa[(i + 1) % pa.size()];
+    for (size_t j = 0; j < pb.size(); ++j)
+      if (segmentDistance(p1, p2, pb[j], pb[(j + 1) % pb.size()]) <= tol) return 1;
+  }
+  return 0;
+}
+
+int KxPoly::GetPtIndex(const AcDbPolyline& pl, const AcGePoint3d& pt, double tol) {
+  AcGePoint3d p(pt.x, pt.y, 0);
+  std::vector<Seg> segs = segments(pl, pl.isClosed());
+  int best = -1;
+  double bestDist = std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i < segs.size(); ++i) {
+    double d = distanceToSeg(p, segs[i]);
+    if (d <= tol && d < bestDist) {
+      bestDist = d;
+      best = static_cast<int>(i);
+    }
+  }
+  return best;
+}
+
+int KxPoly::GetFarPoint(const AcDbPolyline& pl, const AcGeVector2d& dir, AcGePoint3d& far) {
+  double len = dir.length();
+  if (pl.numVerts() == 0 || !(len > 0)) return 0;
+  AcGeVector2d u(dir.x / len, dir.y / len);
+  bool found = false;
+  double bestProj = 0;
+  AcGePoint3d best;
+  auto consider = [&](const AcGePoint3d& p) {
+    double proj = p.x * u.x + p.y * u.y;
+    // 1e-9: points equally far within rounding keep the first along the outline.
+    if (!found || proj > bestProj + 1e-9) {
+      found = true;
+      bestProj = proj;
+      best = p;
+    }
+  };
+  double z = pl.elevation();
+  std::vector<Seg> segs = segments(pl, pl.isClosed());
+  if (segs.empty()) {
+    AcGePoint2d p;
+    pl.getPointAt(0, p);
+    consider(AcGePoint3d(p.x, p.y, 0));
+  }
+  for (const Seg& s : segs) {
+    consider(s.a);
+    Arc arc;
+    if (arcOf(s.a, s.b, s.bulge, arc)) {
+      // The arc's extreme point in u, when the sweep passes its angle.
+      double rel = relAngle(arc, std::atan2(u.y, u.x));
+      if (std::fabs(rel) <= std::fabs(arc.sweep))
+        consider(AcGePoint3d(arc.centre.x + arc.radius * u.x, arc.centre.y + arc.radius * u.y, 0));
+    }
+    consider(s.b);
+  }
+  far = AcGePoint3d(best.x, best.y, z);
+  return 1;
+}
+
+void KxPoly::GetPolygon(const AcDbPolyline& pl, AcArray<AcGePoint3d>& pts) {
+  pts.setLogicalLength(0);
+  for (const AcGePoint3d& p : polygon(pl)) pts.append(p);
+}
+
+void KxPoly::GetPlPtAndBugle(const AcDbPolyline& pl, AcArray<AcGePoint3d>& pts, AcArray<double>& bulges) {
+  pts.setLogicalLength(0);
+  bulges.setLogicalLength(0);
+  for (unsigned i = 0; i < pl.numVerts(); ++i) {
+    AcGePoint2d p;
+    double b = 0;
+    pl.getPointAt(i, p);
+    pl.getBulgeAt(i, b);
+    pts.append(AcGePoint3d(p.x, p.y, pl.elevation()));
+    bulges.append(b);
+  }
+}
+
+void KxPoly::ResetPlPtAndBugle(AcDbPolyline& pl, const AcArray<AcGePoint3d>& pts, const AcArray<double>& bulges) {
+  bool closed = pl.isClosed();
+  pl.reset(false, 0);
+  for (int i = 0; i < pts.length(); ++i)
+    pl.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(pts[i].x, pts[i].y), i < bulges.length() ? bulges[i] : 0.0);
+  pl.setClosed(closed);
+}

@@ -1,0 +1,52 @@
+// The kernel's component actions.
+#include "KxLogicKernel/ComAct.h"
+
+#include <cmath>
+#include <map>
+
+#include "KxAcEntBase/KxAcOneLineEnt.h"
+#include "KxAcEntBase/LiangZZFun.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "arx/db/BlockTable.h"
+#include "arx/db/Database.h"
+
+void ComAct::SetLiangToEclipse(AcDbObjectId beam, const AcGeVector3d& normal) {
+  // A normal with no upward part belongs to a vertical plane, which gives no top to follow.
+  constexpr double kFlatZ = 1e-12;
+  if (normal.isZeroLength() || std::fabs(normal.normal().z) < kFlatZ) return;
+  TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(beam, AcDb::kForWrite, __FILE__, __LINE__);
+  if (!ent) return;
+  AcGeVector3d up = normal.z < 0 ? -normal : normal;
+  OdBGLine* line = ent->GetBGData();
+  line->SetEclipse(1);
+  line->SetVectorDing(up);
+}
+
+void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
+  if (!db || comIds.length() == 0) return;
+  // Each component's text is built once for the pass.
+  std::map<int, CString> texts;
+  for (int i = 0; i < comIds.length(); ++i) texts.emplace(comIds[i], LiangZZFun::GetJZBZInfo(comIds[i], 1, -1));
+  AcDbBlockTableRecord* ms = nullptr;
+  if (acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
+  AcDbBlockTableRecordIterator* it = nullptr;
+  AcArray<AcDbObjectId> ids;
+  if (ms->newIterator(it) == Acad::eOk) {
+    for (; !it->done(); it->step()) {
+      AcDbObjectId id;
+      if (it->getEntityId(id) == Acad::eOk) ids.append(id);
+    }
+    delete it;
+  }
+  ms->close();
+  for (int i = 0; i < ids.length(); ++i) {
+    CKxAcEntity* ent = nullptr;
+    if (acdbOpenObject(ent, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+    auto t = texts.find(ent->GetComId());
+    if (t != texts.end() && ent->upgradeOpen() == Acad::eOk) {
+      ent->SetJZBZ(t->second);
+      ent->Invalidate();
+    }
+    ent->close();
+  }
+}

@@ -1,0 +1,21 @@
+// The kernel's component actions: small operations on component entities that several
+// component modules share (the elevation line's inclined-plane state of a beam, ...).
+#pragma once
+#include "arx/AcArray.h"
+#include "arx/db/ObjectId.h"
+#include "arx/ge/Vector3d.h"
+
+class AcDbDatabase;
+
+class ComAct {
+ public:
+  // Puts the beam's elevation line into the inclined-plane ("eclipse") state with the plane's
+  // normal as its top vector (turned upward when it points down). Nothing happens for an id that
+  // is no one-line entity, cannot be opened for write, or a normal that is zero or lies in plan
+  // (a vertical plane tilts nothing).
+  static void SetLiangToEclipse(AcDbObjectId beam, const AcGeVector3d& normal);
+  // Gives every component entity of model space of db whose component is in comIds the
+  // annotation text of its component (LiangZZFun::GetJZBZInfo) and marks it for redraw; one pass
+  // over the drawing, none for an empty list or a null database.
+  static void RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds);
+};

@@ -1,0 +1,30 @@
+// The kernel's helpers for openings.
+#include "KxLogicKernel/KcPubFun.h"
+
+#include "KxAcEntBase/KxAcDwhEnt.h"
+#include "KxAcEntBase/KxAcKcEntContainer.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxLogicDataOpr/ComParmsSetParmName.h"
+#include "KxProjectDb/ComponentsContainer.h"
+#include "arx/db/Database.h"
+#include "mfc/Crt.h"
+
+AcDbObjectId KcPubFun::GetCurDWGKcContainer() {
+  return CKxAcKcEntContainer::Find(acdbHostApplicationServices()->workingDatabase());
+}
+
+int KcPubFun::GetDWHBG(AcDbObjectId opening, double& bottom, double& top) {
+  int comId = -1;
+  {
+    TKxAcDbOpenAcTion<CKxAcDwhEnt> dwh(opening, AcDb::kForRead, __FILE__, __LINE__);
+    if (!dwh) return 0;
+    comId = dwh->GetComId();
+  }
+  CString sill, height;
+  if (!CComponentsContainer::GetComAttribute(comId, L"hd", sill) ||
+      !CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, L"Height", height))
+    return 0;
+  bottom = _wtof(sill);
+  top = bottom + _wtof(height);
+  return 1;
+}

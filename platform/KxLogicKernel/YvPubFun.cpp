@@ -1,0 +1,369 @@
+// The kernel's object queries over the drawing, the operation registry and the project.
+#include "KxLogicKernel/YvPubFun.h"
+
+#include <geos_c.h>
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "KxAcEntBase/KxAcEntity.h"
+#include "KxCadBase/KxPoly.h"
+#include "KxLogicKernel/GjOp.h"
+#include "KxLogicKernel/RegistOpSingle.h"
+#include "KxProjectDb/ProjectData.h"
+#include "arx/db/BlockTable.h"
+#include "arx/db/Database.h"
+#include "arx/db/LayerTable.h"
+#include "arx/db/Polyline.h"
+
+namespace YvPubFun {
+
+namespace {
+
+std::vector<AcDbObjectId> modelSpace(AcDbDatabase* db) {
+  std::vector<AcDbObjectId> ids;
+  AcDbBlockTableRecord* ms = nullptr;
+  if (!db || acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return ids;
+  AcDbBlockTableRecordIterator* it = nullptr;
+  if (ms->newIterator(it) == Acad::eOk) {
+    for (; !it->done(); it->step()) {
+      AcDbObjectId id;
+      if (it->getEntityId(id) == Acad::eOk) ids.push_back(id);
+    }
+    delete it;
+  }
+  ms->close();
+  return ids;
+}
+
+int comTypeOf(const AcDbObject* obj) {
+  const CKxAcEntity* ent = CKxAcEntity::cast(obj);
+  return ent ? CProjectData::Instance().componentType(ent->GetComId()) : 0;
+}
+
+bool hasType(const AcArray<int>& types, int type) {
+  for (int i = 0; i < types.length(); ++i)
+    if (types[i] == type) return true;
+  return false;
+}
+
+// The pieces of an entity's plan outline as closed polylines: the outlines of a component
+// entity, else the box of its extents.
+std::vector<AcDbPolyline> outlinesOf(AcDbObjectId id) {
+  std::vector<AcDbPolyline> out;
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return out;
+  std::vector<std::vector<AcGePoint3d>> polys;
+  if (const CKxAcEntity* k = CKxAcEntity::cast(ent)) {
+    polys = k->GetOutlines();
+  } else {
+    AcDbExtents e;
+    if (ent->getGeomExtents(e) == Acad::eOk && !e.isEmpty()) {
+      const AcGePoint3d &a = e.minPoint(), &b = e.maxPoint();
+      polys.push_back({AcGePoint3d(a.x, a.y, 0), AcGePoint3d(b.x, a.y, 0), AcGePoint3d(b.x, b.y, 0), AcGePoint3d(a.x, b.y, 0)});
+    }
+  }
+  ent->close();
+  for (const auto& poly : polys) {
+    if (poly.empty()) continue;
+    AcDbPolyline pl;
+    for (size_t i = 0; i < poly.size(); ++i) pl.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(poly[i].x, poly[i].y));
+    pl.setClosed(true);
+    out.push_back(std::move(pl));
+  }
+  return out;
+}
+
+// GEOS for the inward offset of an area that a negative tolerance asks for.
+GEOSContextHandle_t geos() {
+  static GEOSContextHandle_t ctx = GEOS_init_r();
+  return ctx;
+}
+
+GEOSGeometry* toGeos(const AcArray<AcGePoint3d>& pts) {
+  if (pts.length() < 3) return nullptr;
+  GEOSCoordSequence* seq = GEOSCoordSeq_create_r(geos(), static_cast<unsigned>(pts.length() + 1), 2);
+  for (int i = 0; i <= pts.length(); ++i) {
+    const AcGePoint3d& p = pts[i % pts.length()];
+    GEOSCoordSeq_setX_r(geos(), seq, static_cast<unsigned>(i), p.x);
+    GEOSCoordSeq_setY_r(geos(), seq, static_cast<unsigned>(i), p.y);
+  }
+  GEOSGeometry* ring = GEOSGeom_createLinearRing_r(geos(), seq);
+  if (!ring) return nullptr;
+  GEOSGeometry* poly = GEOSGeom_createPolygon_r(geos(), ring, nullptr, 0);
+  if (!poly) return nullptr;
+  // A self-touching outline is made valid so that the offset does not fail on it.
+  GEOSGeometry* fixed = GEOSBuffer_r(geos(), poly, 0, 8);
+  GEOSGeom_destroy_r(geos(), poly);
+  return fixed;
+}
+
+// An area prepared once for the tests of many candidates.
+class Area {
+ public:
+  Area(const AcDbPolyline& pl, double tol) : pl_(pl), tol_(tol) {
+    AcArray<AcGePoint3d> pts;
+    KxPoly::GetPolygon(pl, pts);
+    for (int i = 0; i < pts.length(); ++i) box_.addPoint(pts[i]);
+    if (tol < 0) {
+      if (GEOSGeometry* g = toGeos(pts)) {
+        shrunk_ = GEOSBuffer_r(geos(), g, tol, 8);
+        GEOSGeom_destroy_r(geos(), g);
+      }
+    } else if (!box_.isEmpty()) {
+      // 1e-6: a candidate that only touches the box still comes out of the index.
+      box_.expandBy(tol + 1e-6);
+    }
+  }
+  ~Area() {
+    if (shrunk_) GEOSGeom_destroy_r(geos(), shrunk_);
+  }
+  Area(const Area&) = delete;
+  Area& operator=(const Area&) = delete;
+
+  const AcDbExtents& box() const { return box_; }
+
+  bool holds(AcDbObjectId id) const {
+    if (tol_ < 0 && (!shrunk_ || GEOSisEmpty_r(geos(), shrunk_) == 1)) return false;
+    for (const AcDbPolyline& piece : outlinesOf(id)) {
+      if (tol_ >= 0) {
+        if (KxPoly::IsIntersectOrCover(piece, pl_, tol_)) return true;
+        continue;
+      }
+      AcArray<AcGePoint3d> pts;
+      KxPoly::GetPolygon(piece, pts);
+      GEOSGeometry* g = toGeos(pts);
+      if (!g) continue;
+      bool meets = GEOSIntersects_r(geos(), shrunk_, g) == 1;
+      GEOSGeom_destroy_r(geos(), g);
+      if (meets) return true;
+    }
+    return false;
+  }
+
+ private:
+  const AcDbPolyline& pl_;
+  double tol_;
+  AcDbExtents box_;
+  GEOSGeometry* shrunk_ = nullptr;
+};
+
+// The candidates indexed for the areas: their positions in the list (the first of repeats) and
+// their databases.
+struct Candidates {
+  explicit Candidates(const AcArray<AcDbObjectId>& ids) : list(ids) {
+    for (int i = 0; i < ids.length(); ++i) {
+      if (ids[i].isNull()) continue;
+      index.emplace(ids[i], i);
+      AcDbDatabase* db = ids[i].database();
+      if (db && std::find(dbs.begin(), dbs.end(), db) == dbs.end()) dbs.push_back(db);
+    }
+  }
+  // The candidates in the area, in candidate order; except is left out.
+  void inArea(const Area& area, AcArray<AcDbObjectId>& out, AcDbObjectId except = AcDbObjectId::kNull) const {
+    if (area.box().isEmpty()) return;
+    std::vector<int> found;
+    for (AcDbDatabase* db : dbs) {
+      AcDbObjectIdArray hits = db->queryBox(area.box());
+      for (int i = 0; i < hits.length(); ++i) {
+        auto it = index.find(hits[i]);
+        if (it != index.end() && hits[i] != except && area.holds(hits[i])) found.push_back(it->second);
+      }
+    }
+    std::sort(found.begin(), found.end());
+    for (int i : found) out.append(list[i]);
+  }
+  const AcArray<AcDbObjectId>& list;
+  std::unordered_map<AcDbObjectId, int> index;
+  std::vector<AcDbDatabase*> dbs;
+};
+
+}  // namespace
+
+int GetObjsSuitGjOp(int kind, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out) {
+  CGjOp* op = CRegistOpSingle::GetMe(kind);
+  if (!op) return 0;
+  for (int i = 0; i < ids.length(); ++i)
+    if (op->IsOpEntity(ids[i])) out.append(ids[i]);
+  return 1;
+}
+
+CGjOp* GetGJOpSuitable(const AcDbObjectId& id, const AcArray<CGjOp*>& ops) {
+  for (int i = 0; i < ops.length(); ++i)
+    if (ops[i] && ops[i]->IsOpEntity(id)) return ops[i];
+  return nullptr;
+}
+
+int GetObjsOfKey(AcDbDatabase* db, int kind, AcArray<AcDbObjectId>& out) { return GetObjsOfKey(db, AcArray<int>{kind}, out); }
+
+int GetObjsOfKey(AcDbDatabase* db, const AcArray<int>& kinds, AcArray<AcDbObjectId>& out) {
+  if (!db) return 0;
+  std::vector<CGjOp*> ops;
+  for (int i = 0; i < kinds.length(); ++i) ops.push_back(CRegistOpSingle::GetMe(kinds[i]));
+  std::vector<std::vector<AcDbObjectId>> buckets(ops.size());
+  for (const AcDbObjectId& id : modelSpace(db))
+    for (size_t k = 0; k < ops.size(); ++k)
+      if (ops[k] && ops[k]->IsOpEntity(id)) {
+        buckets[k].push_back(id);
+        break;
+      }
+  for (const auto& b : buckets)
+    for (const AcDbObjectId& id : b) out.append(id);
+  return 1;
+}
+
+int GetObjsOfKey(AcDbDatabase* db, AcRxClass* cls, AcArray<AcDbObjectId>& out) { return GetObjsOfKey(db, AcArray<AcRxClass*>{cls}, out); }
+
+int GetObjsOfKey(AcDbDatabase* db, const AcArray<AcRxClass*>& classes, AcArray<AcDbObjectId>& out) {
+  if (!db) return 0;
+  std::vector<std::vector<AcDbObjectId>> buckets(static_cast<size_t>(classes.length()));
+  for (const AcDbObjectId& id : modelSpace(db)) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) continue;
+    for (int k = 0; k < classes.length(); ++k)
+      if (classes[k] && obj->isKindOf(classes[k])) {
+        buckets[static_cast<size_t>(k)].push_back(id);
+        break;
+      }
+    obj->close();
+  }
+  for (const auto& b : buckets)
+    for (const AcDbObjectId& id : b) out.append(id);
+  return 1;
+}
+
+int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcArray<AcDbObjectId>& out) {
+  if (!db) return 0;
+  std::vector<AcDbObjectId> ids = modelSpace(db);
+  AcArray<AcDbObjectId> list;
+  for (const AcDbObjectId& id : ids) list.append(id);
+  return GetObjsOfComtype(list, types, out);
+}
+
+int GetObjsOfComtype(const AcArray<AcDbObjectId>& ids, const AcArray<int>& types, AcArray<AcDbObjectId>& out) {
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+    bool take = hasType(types, comTypeOf(obj));
+    obj->close();
+    if (take) out.append(ids[i]);
+  }
+  return 1;
+}
+
+int GetObjsOfClass(const AcArray<AcDbObjectId>& ids, AcRxClass* cls, AcArray<AcDbObjectId>& out) {
+  if (!cls) return 0;
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, ids[i], AcDb::kForRead) != Acad::eOk) continue;
+    bool take = obj->isKindOf(cls);
+    obj->close();
+    if (take) out.append(ids[i]);
+  }
+  return 1;
+}
+
+void RemoveObjsNotClass(AcArray<AcDbObjectId>& ids, AcRxClass* cls) {
+  AcArray<AcDbObjectId> kept;
+  GetObjsOfClass(ids, cls, kept);
+  ids = kept;
+}
+
+int GetComIdFromObjId(const AcDbObjectId& id, int& comId) {
+  CKxAcEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+  comId = ent->GetComId();
+  ent->close();
+  return 1;
+}
+
+int GetComTypeFromObjId(const AcDbObjectId& id, int& type) {
+  int comId = -1;
+  if (!GetComIdFromObjId(id, comId)) return 0;
+  int t = CProjectData::Instance().componentType(comId);
+  if (t == 0) return 0;
+  type = t;
+  return 1;
+}
+
+int GetComName(const AcDbObjectId& id, CString& name) {
+  int comId = -1;
+  if (!GetComIdFromObjId(id, comId)) return 0;
+  const CProjectData::Component* c = CProjectData::Instance().component(comId);
+  if (!c) return 0;
+  name = c->name.c_str();
+  return 1;
+}
+
+int GetBGModeFromComId(int comId, int& mode, double& value) {
+  const CProjectData::ElevationRule* rule = CProjectData::Instance().elevationRule(comId);
+  if (!rule) return 0;
+  mode = rule->mode;
+  value = rule->start;
+  return 1;
+}
+
+int GetBound(const AcDbObjectId& id, AcDbPolyline& outline) {
+  int type = 0;
+  GetComTypeFromObjId(id, type);
+  if (CGjOp* op = type ? CRegistOpSingle::GetMeByComType(type) : nullptr)
+    if (op->IsOpEntity(id) && op->GetBoundary(id, outline)) return 1;
+  CKxAcEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+  int r = ent->GetBound(outline);
+  ent->close();
+  return r ? 1 : 0;
+}
+
+int IsEntOnLevelShowed(const AcDbObjectId& id) {
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+  AcDbObjectId layerId = ent->layerId();
+  int type = comTypeOf(ent);
+  ent->close();
+  AcDbLayerTableRecord* layer = nullptr;
+  if (acdbOpenObject(layer, layerId, AcDb::kForRead) == Acad::eOk) {
+    bool hidden = layer->isOff() || layer->isFrozen();
+    layer->close();
+    if (hidden) return 0;
+  }
+  if (const CProjectData::LayerInfo* info = type ? CProjectData::Instance().layerInfo(type) : nullptr)
+    if ((info->flags & 0x3E) == 0) return 0;
+  return 1;
+}
+
+int GetObjIn(const AcDbPolyline& area, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out, double tol) {
+  Candidates c(candidates);
+  Area a(area, tol);
+  c.inArea(a, out);
+  return 1;
+}
+
+int GetObjIn(const AcDbPolyline* area, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out, double tol) {
+  if (!area) return 0;
+  return GetObjIn(*area, candidates, out, tol);
+}
+
+int GetObjIn(const AcDbObjectId& id, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out, double tol) {
+  AcDbPolyline outline;
+  if (!GetBound(id, outline)) return 0;
+  Candidates c(candidates);
+  Area a(outline, tol);
+  c.inArea(a, out, id);
+  return 1;
+}
+
+int GetObjInAll(const std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>>& areas, const AcArray<AcDbObjectId>& candidates,
+                std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol) {
+  Candidates c(candidates);
+  for (const auto& [key, pl] : areas) {
+    if (!pl) continue;
+    Area a(*pl, tol);
+    AcArray<AcDbObjectId> hits;
+    c.inArea(a, hits);
+    if (hits.length() > 0) out.emplace_back(key, hits);
+  }
+  return 1;
+}
+
+}  // namespace YvPubFun

@@ -1,0 +1,95 @@
+// The kernel's object queries: entities by class, by component type or by the operation kind
+// that serves them; the component and outline of an entity; whether it is on a shown level; and
+// the spatial query of the entities that lie in an area, answered from the drawing's spatial
+// index and refined on the outlines, one index query per area whatever the number of candidates.
+//
+// Conventions: results are appended to out, in the order stated; ids that cannot be opened are
+// passed over. "In an area" means that the candidate's outline comes within tol of the area
+// (touching counts at tol 0.0); a negative tol asks for an overlap deeper than -tol.
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "arx/AcArray.h"
+#include "arx/db/ObjectId.h"
+#include "mfc/CString.h"
+
+class AcDbDatabase;
+class AcDbPolyline;
+class AcRxClass;
+class CGjOp;
+template <class K, class V>
+class CMapA2BArray;
+
+namespace YvPubFun {
+
+// A finding of a check over entities: the ids concerned and the text shown for them.
+struct ErrorInfo {
+  AcArray<AcDbObjectId> ids;
+  CString text;
+};
+
+// The ids that the op registered under kind serves (IsOpEntity), in the order given. 0, out
+// untouched, when no op is registered under the kind.
+int GetObjsSuitGjOp(int kind, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out);
+// The op of the list that serves the entity, the first in list order; null when none does.
+CGjOp* GetGJOpSuitable(const AcDbObjectId& id, const AcArray<CGjOp*>& ops);
+
+// The model-space entities of db served by the ops of the kinds (kinds without an op give
+// nothing), or of the classes (isKindOf): by key order, then drawing order; an entity that two
+// keys take is listed once, under the first. 0 for a null database.
+int GetObjsOfKey(AcDbDatabase* db, int kind, AcArray<AcDbObjectId>& out);
+int GetObjsOfKey(AcDbDatabase* db, const AcArray<int>& kinds, AcArray<AcDbObjectId>& out);
+int GetObjsOfKey(AcDbDatabase* db, AcRxClass* cls, AcArray<AcDbObjectId>& out);
+int GetObjsOfKey(AcDbDatabase* db, const AcArray<AcRxClass*>& classes, AcArray<AcDbObjectId>& out);
+// The entities (of model space of db, or of the list) whose component's type is one of types,
+// in drawing order or in list order. 0 for a null database.
+int GetObjsOfComtype(AcDbDatabase* db, const AcArray<int>& types, AcArray<AcDbObjectId>& out);
+int GetObjsOfComtype(const AcArray<AcDbObjectId>& ids, const AcArray<int>& types, AcArray<AcDbObjectId>& out);
+// The ids of the class (isKindOf), in order.
+int GetObjsOfClass(const AcArray<AcDbObjectId>& ids, AcRxClass* cls, AcArray<AcDbObjectId>& out);
+// Keeps only the ids of the class.
+void RemoveObjsNotClass(AcArray<AcDbObjectId>& ids, AcRxClass* cls);
+
+// The component of any component entity (-1 for one that has none); 0 for other objects.
+int GetComIdFromObjId(const AcDbObjectId& id, int& comId);
+// The project type of the entity's component; 0 when it has none the project knows.
+int GetComTypeFromObjId(const AcDbObjectId& id, int& type);
+int GetComName(const AcDbObjectId& id, CString& name);
+// The component's elevation mode (0 follows the component, 1 bottom, 2 top) and value (the
+// rule's start elevation); 0 when the project has no rule for the component.
+int GetBGModeFromComId(int comId, int& mode, double& value);
+
+// The closed plan outline of a component entity, as the op that serves it gives it (slot 13),
+// else as the entity gives it; 0 when neither gives one.
+int GetBound(const AcDbObjectId& id, AcDbPolyline& outline);
+// 1 when the entity is on a shown level: its layer is neither off nor frozen, and its component
+// type's layer entry, where it has one, is shown (display flags 0x02-0x20). 0 when it cannot be
+// opened.
+int IsEntOnLevelShowed(const AcDbObjectId& id);
+
+// The candidates in the area (see the conventions), in candidate order.
+int GetObjIn(const AcDbPolyline& area, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out, double tol);
+int GetObjIn(const AcDbPolyline* area, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out, double tol);
+// The candidates in the outline of the object (other than itself).
+int GetObjIn(const AcDbObjectId& id, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out, double tol = 0.0);
+// For many areas at once: per area, in area order, the candidates in it; an area with no
+// candidate in it gets no entry. The candidate set is built once for all areas.
+int GetObjInAll(const std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>>& areas, const AcArray<AcDbObjectId>& candidates,
+                std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol);
+
+// The same over the key/value arrays of the callers: areas keyed by their object, hits as a
+// shared id array per object. A null area is passed over.
+template <class P, class S>
+int GetObjIn(const CMapA2BArray<AcDbObjectId, P*>& areas, const AcArray<AcDbObjectId>& candidates, CMapA2BArray<AcDbObjectId, S>& out,
+             double tol = 0.0) {
+  std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>> list;
+  for (int i = 0; i < static_cast<int>(areas.m_Array.GetSize()); ++i)
+    if (const P* pl = areas.GetValueAt(i)) list.emplace_back(areas.GetKeyAt(i), pl);
+  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>> hits;
+  int r = GetObjInAll(list, candidates, hits, tol);
+  for (auto& h : hits) out.Add(h.first, S(new AcArray<AcDbObjectId>(h.second)));
+  return r;
+}
+
+}  // namespace YvPubFun
