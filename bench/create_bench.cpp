@@ -3,13 +3,11 @@
 // about 2,500 and 25,000 entities. It reports the time per beam, which should not grow with the
 // floor.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "HostCore.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/AcArray.h"
@@ -19,23 +17,12 @@
 #include "arx/db/Line.h"
 #include "testkit/FloorBuilder.h"
 #include "testkit/ProjectBuilder.h"
+#include "shell/LiangCreate.h"
 
 namespace {
 
 constexpr double kBay = 6000;
 constexpr int kCurves = 10000;
-
-// The module is a loadable library that this program does not link; the function is looked up
-// in it by its C++ name.
-using LinesToLiangFn = int (*)(const AcArray<AcDbObjectId>&, AcArray<AcDbObjectId>&);
-LinesToLiangFn linesToLiang() {
-  static LinesToLiangFn fn = [] {
-    void* module = dlopen(beamhost::modulePath(beamhost::Options{}).c_str(), RTLD_NOW | RTLD_GLOBAL);
-    if (!module) return LinesToLiangFn{};
-    return reinterpret_cast<LinesToLiangFn>(dlsym(module, "_Z12LinesToLiangRK7AcArrayI12AcDbObjectIdERS1_"));
-  }();
-  return fn;
-}
 
 // The side of a square floor with about that many entities (a bay holds about five).
 int sideFor(int64_t entities) {
@@ -77,11 +64,6 @@ void eraseAll(const AcArray<AcDbObjectId>& ids) {
 }
 
 void BM_LinesToLiang(benchmark::State& state) {
-  LinesToLiangFn fn = linesToLiang();
-  if (!fn) {
-    state.SkipWithError("the module or its LinesToLiang could not be loaded");
-    return;
-  }
   testkit::loadProject();
   auto db = std::make_unique<AcDbDatabase>();
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
@@ -97,7 +79,7 @@ void BM_LinesToLiang(benchmark::State& state) {
     state.PauseTiming();
     AcArray<AcDbObjectId> curves = layCurves(*db, n), made;
     state.ResumeTiming();
-    fn(curves, made);
+    LinesToLiang(curves, made);
     state.PauseTiming();
     beams += made.length();
     if (made.length() != kCurves) state.SkipWithError("not every curve became a beam");
