@@ -1,6 +1,8 @@
 // Picks, selection sets and filters over the spatial index of the working database.
 #include "arx/ed/Selection.h"
 
+#include "arx/db/LayerTable.h"
+
 #include <algorithm>
 #include <cwctype>
 #include <map>
@@ -231,10 +233,19 @@ class Filter {
 };
 
 // Opens a selectable entity for read: in model space, visible, not erased.
+// Entities on a layer that is off or frozen are not shown, so a user cannot pick them.
+bool onHiddenLayer(const AcDbEntity* e) {
+  AcDbLayerTableRecord* layer = nullptr;
+  if (acdbOpenObject(layer, e->layerId(), AcDb::kForRead) != Acad::eOk) return false;
+  bool hidden = layer->isOff() || layer->isFrozen();
+  layer->close();
+  return hidden;
+}
+
 AcDbEntity* openSelectable(AcDbDatabase* db, AcDbObjectId id) {
   AcDbEntity* e = nullptr;
   if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) return nullptr;
-  if (e->ownerId() != db->modelSpaceId() || e->visibility() != AcDb::kVisible) {
+  if (e->ownerId() != db->modelSpaceId() || e->visibility() != AcDb::kVisible || onHiddenLayer(e)) {
     e->close();
     return nullptr;
   }

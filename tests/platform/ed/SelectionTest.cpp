@@ -2,6 +2,8 @@
 // class filters over the run-time class tree, and the selection-set functions.
 #include <gtest/gtest.h>
 
+#include "arx/db/LayerTable.h"
+
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Line.h"
@@ -91,6 +93,23 @@ TEST_F(Selection, ErasedEntitiesAreNotPicked) {
   e->erase();
   e->close();
   EXPECT_EQ(aced::pickAt(&db, AcGePoint3d(50, 1, 0)), high);
+}
+
+TEST_F(Selection, EntitiesOnHiddenLayersAreNotPicked) {
+  AcDbEntity* e = nullptr;
+  ASSERT_EQ(acdbOpenObject(e, low, AcDb::kForWrite), Acad::eOk);
+  e->setLayer(L"HIDDEN");
+  AcDbObjectId layerId = e->layerId();
+  e->close();
+  for (int hide = 0; hide < 2; ++hide) {
+    AcDbLayerTableRecord* layer = nullptr;
+    ASSERT_EQ(acdbOpenObject(layer, layerId, AcDb::kForWrite), Acad::eOk);
+    layer->setIsOff(hide == 0);
+    layer->setIsFrozen(hide == 1);
+    layer->close();
+    EXPECT_EQ(aced::pickAt(&db, AcGePoint3d(50, 1, 0)), high);
+    EXPECT_FALSE(aced::selectInBox(&db, AcGePoint3d(-10, -10, 0), AcGePoint3d(110, 10, 0), true).contains(low));
+  }
 }
 
 TEST_F(Selection, WindowTakesInsideCrossingTakesTouched) {
