@@ -1,7 +1,8 @@
 // Scenario tests: each NAME.scr here runs through beamhost's runner with the project and drawing
 // named in its leading comments ("; project: examples/project.json", "; drawing: ..."), and the
 // transcript, the errors and a summary of the drawing are compared with NAME.expected beside
-// it. REGENERATE=1 rewrites the expected files for review.
+// it. "; component: N" after the project line makes N the current component of the run.
+// REGENERATE=1 rewrites the expected files for review.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "HostCore.h"
 #include "arx/db/Database.h"
@@ -51,6 +54,15 @@ beamhost::Options optionsOf(const fs::path& script) {
     };
     if (std::string v = value("project"); !v.empty()) o.project = v;
     if (std::string v = value("drawing"); !v.empty()) o.drawing = v;
+    // "; component: N" chooses the current component, as a user does in the component list
+    // before the script runs: the run gets a copy of the project with that choice.
+    if (line.rfind("; component:", 0) == 0) {
+      nlohmann::json project = nlohmann::json::parse(readFile(o.project));
+      project["currentComponent"] = std::stoi(line.substr(12));
+      fs::path copy = fs::path(::testing::TempDir()) / (script.stem().string() + ".project.json");
+      std::ofstream(copy, std::ios::binary) << project.dump(1);
+      o.project = copy.string();
+    }
   }
   return o;
 }
