@@ -4,6 +4,8 @@
 // floor.
 #include <benchmark/benchmark.h>
 
+#include "testkit/TestKit.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -32,13 +34,7 @@ int sideFor(int64_t entities) {
 }
 
 AcDbObjectId append(AcDbDatabase& db, AcDbEntity* ent) {
-  AcDbBlockTableRecord* ms = nullptr;
-  acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite);
-  AcDbObjectId id;
-  ms->appendAcDbEntity(id, ent);
-  ent->close();
-  ms->close();
-  return id;
+  return testkit::appendToModelSpace(db, ent);
 }
 
 // Half lines along the bottom edges of the bays, half arcs over their left edges, spread over

@@ -1,6 +1,9 @@
 // Script helpers for tests.
 #include "testkit/TestKit.h"
 
+#include "arx/db/BlockTable.h"
+#include "arx/db/Database.h"
+#include "arx/db/Entity.h"
 #include "script/InputQueue.h"
 #include "script/Transcript.h"
 
@@ -10,6 +13,23 @@ void startScript(const std::string& text) {
   script::Transcript::instance().clear();
   script::InputQueue::instance().reset();
   script::InputQueue::instance().feed(text);
+}
+
+AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
+  AcDbBlockTableRecord* ms = nullptr;
+  AcDbObjectId id;
+  if (acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) {
+    delete entity;
+    return id;
+  }
+  Acad::ErrorStatus es = ms->appendAcDbEntity(id, entity);
+  ms->close();
+  if (es != Acad::eOk) {
+    delete entity;
+    return AcDbObjectId();
+  }
+  entity->close();
+  return id;
 }
 
 }  // namespace testkit

@@ -3,9 +3,18 @@
 #pragma once
 #include <string>
 
+#include "arx/db/ObjectId.h"
+
+class AcDbDatabase;
+class AcDbEntity;
+
 namespace testkit {
 
 // Resets the transcript and the input queue and feeds the script text.
 void startScript(const std::string& text);
+
+// Appends the entity to model space of db and closes it; the null id when the database refuses
+// it (the entity is then deleted).
+AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity);
 
 }  // namespace testkit

@@ -3,6 +3,8 @@
 // lines and arcs, and picked curves turned into temporary lines and arcs.
 #include <gtest/gtest.h>
 
+#include "testkit/TestKit.h"
+
 #include <cmath>
 #include <limits>
 
@@ -46,13 +48,7 @@ class LiangCreate : public ::testing::Test {
   }
 
   AcDbObjectId add(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db_, ent);
   }
   int liveEntities() {
     AcDbBlockTableRecord* ms = nullptr;

@@ -67,13 +67,7 @@ class DrawInput : public ::testing::Test {
   }
 
   AcDbObjectId add(AcDbEntity* e) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, e), Acad::eOk);
-    e->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db_, e);
   }
   int beams() {
     int n = 0;

@@ -3,6 +3,8 @@
 // component defaults; and writing elevations that make a beam sloped or level.
 #include <gtest/gtest.h>
 
+#include "testkit/TestKit.h"
+
 #include <string>
 
 #include "KxAcEntBase/KxAcAnLiang.h"
@@ -54,13 +56,7 @@ class Elevations : public ::testing::Test {
   CCompLogicLiang& logic() { return *CCompLogicLiang::Instance(); }
 
   AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db_, ent);
   }
   // A beam of the class the type asks for, from (0,0) to (3000,0), of height kHeight.
   AcDbObjectId addBeam(int type, int comId = -2) {

@@ -2,6 +2,8 @@
 // kinds and type bits beside a wall, an erased beam, and the test project's components.
 #include <gtest/gtest.h>
 
+#include "testkit/TestKit.h"
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -40,13 +42,7 @@ class BeamDrawing : public ::testing::Test {
   }
 
   AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db_, ent);
   }
   // A plain beam of component 101 from (x0, y0) to (x1, y1), 300 wide and centred, 600 high.
   AcDbObjectId addBeam(double x0, double y0, double x1, double y1, double bulge = 0,

@@ -3,6 +3,8 @@
 // and the legacy Xrecords of older drawings.
 #include <gtest/gtest.h>
 
+#include "testkit/TestKit.h"
+
 #include <string>
 
 #include "KxAcEntBase/KxAcDwhEnt.h"
@@ -38,13 +40,7 @@ class StoredRecord : public ::testing::Test {
   }
 
   AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db_, ent);
   }
   template <class T = CKxAcLiang>
   AcDbObjectId addBeam(int comId) {

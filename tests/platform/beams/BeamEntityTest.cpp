@@ -2,6 +2,8 @@
 // section and arc geometry, plan outlines, filing of every field, filters and what they draw.
 #include <gtest/gtest.h>
 
+#include "testkit/TestKit.h"
+
 #include "testkit/EntityChecks.h"
 
 #include <algorithm>
@@ -67,13 +69,7 @@ class Beams : public ::testing::Test {
   void SetUp() override { testkit::loadProject(); }
   void TearDown() override { CProjectData::Instance().clear(); }
   AcDbObjectId add(AcDbEntity* e) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, e), Acad::eOk);
-    e->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db, e);
   }
   AcDbDatabase db;
 };

@@ -67,13 +67,7 @@ class DrawTools : public ::testing::Test {
   }
 
   AcDbObjectId add(AcDbEntity* e) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, e), Acad::eOk);
-    e->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db_, e);
   }
   // The lines of the ids, which must all be lines.
   std::vector<Seg> lines(const AcDbObjectIdArray& ids) {

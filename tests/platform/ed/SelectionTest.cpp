@@ -41,13 +41,7 @@ class Selection : public ::testing::Test {
   }
 
   AcDbObjectId add(AcDbEntity* e) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, e), Acad::eOk);
-    e->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db, e);
   }
 
   static AcDbObjectId idOf(const ads_name name) {

@@ -2,6 +2,8 @@
 // types, transformations and what they draw.
 #include <gtest/gtest.h>
 
+#include "testkit/TestKit.h"
+
 #include "testkit/EntityChecks.h"
 
 #include <cmath>
@@ -40,13 +42,7 @@ class FloorEntities : public ::testing::Test {
 
   // Appends to model space and answers the id (the entity is closed).
   AcDbObjectId add(AcDbEntity* e) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, e), Acad::eOk);
-    e->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db, e);
   }
   AcDbDatabase db;
 };

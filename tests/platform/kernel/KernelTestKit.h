@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "testkit/TestKit.h"
+
 #include "KxLogicKernel/DataTransportManager.h"
 #include "KxLogicKernel/GenCommandManager.h"
 #include "KxLogicKernel/RegistOpSingle.h"
@@ -35,13 +37,7 @@ class KernelTest : public ::testing::Test {
     acDocManager->closeDocument(&db);
   }
   AcDbObjectId add(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    ms->appendAcDbEntity(id, ent);
-    ms->close();
-    ent->close();
-    return id;
+    return testkit::appendToModelSpace(db, ent);
   }
   AcDbDatabase db;
 };

@@ -1,6 +1,7 @@
 // A small drawing for the tests of the base libraries: a database made current (document and
 // working database) for the life of the fixture, with helpers to append entities.
 #pragma once
+#include "testkit/TestKit.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
@@ -18,12 +19,6 @@ struct KxTestDrawing {
 
   // Appends and closes the entity; the drawing owns it.
   AcDbObjectId add(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    ms->appendAcDbEntity(id, ent);
-    ms->close();
-    ent->close();
-    return id;
+    return testkit::appendToModelSpace(db, ent);
   }
 };

@@ -3,6 +3,8 @@
 // elevation cache; the annotation refresh; the error reporter.
 #include <gtest/gtest.h>
 
+#include "testkit/TestKit.h"
+
 #include <algorithm>
 #include <boost/shared_ptr.hpp>
 
@@ -78,13 +80,7 @@ class Queries : public ::testing::Test {
     CProjectData::Instance().clear();
   }
   AcDbObjectId add(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite);
-    AcDbObjectId id;
-    ms->appendAcDbEntity(id, ent);
-    ms->close();
-    ent->close();
-    return id;
+    return testkit::appendToModelSpace(db, ent);
   }
   // A closed rectangle from (x0, y0) to (x1, y1), turned by angle about its centre.
   static AcDbPolyline band(double x0, double y0, double x1, double y1, double angle = 0) {
