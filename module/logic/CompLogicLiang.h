@@ -5,6 +5,12 @@
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
+#include "KxCadBase/GeBorder.h"
+#include "mfc/CArray.h"
+
+class CFastBG;
+
+class CString;
 
 class CCompLogicLiang {
  public:
@@ -69,6 +75,112 @@ class CCompLogicLiang {
   // and whose outline the lintel's centre line crosses in exactly two points (points within 1.0
   // count once; touching counts). 0 when the id is no lintel or no opening qualifies.
   int GetOpeningTopBG(AcDbObjectId id, double& top);
+
+  // Update from the project database (CompLogicLiang_Update.cpp). Flag bits: 8 attached wall or
+  // opening, 1 size, 2 name, 4 text position, always run in that order, each only while every
+  // earlier selected step of the call succeeded; other bits are ignored (0x10 only in the batch).
+  static constexpr int kUpdAttach = 8, kUpdSize = 1, kUpdName = 2, kUpdTextPos = 4, kUpdSingleGroups = 0x10;
+  // One beam: the selected steps, then in any case the layer display, redraw and span widths.
+  // The layer lookup's answer (0 when the type has no layer entry or the beam cannot be opened
+  // for write at the end); what the steps answer does not reach the result. reserved is not read.
+  int UpdateFromDb(AcDbObjectId id, int flags, int reserved = 0);
+  // A list: attachments by kind (bit 8), haunch records at the columns (always), per beam size,
+  // name, text position, layer display and annotation text, span widths once, then bit 0x10. A
+  // beam whose type has no layer entry keeps its old display and the batch goes on; the answer is
+  // then 0, else 1.
+  int UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags);
+  // Entity name and annotation text from the component; 0 when the name cannot be read or the
+  // beam cannot be opened for write.
+  int UpdateName(AcDbObjectId id);
+  // Text position from the start elevation and the length; 0 when the beam cannot be opened.
+  int UpdateTextOffset(AcDbObjectId id);
+  // The folded elevation factor d = (elevation - 3000) / 3000, brought into [-1.1, 1.1] by whole
+  // steps (1.1 and -1.1 themselves stay), times max(a, b) capped at 400. Closed form, so huge
+  // values end; a non-finite elevation gives the factor 0 and a NaN length factor the offset 0.
+  static double GetTextOffset(double a, double b, double elevation);
+  // Component and span width of the span entities of the beams' groups: a span entity takes the
+  // component of the first listed beam of its group. 0 when a span entity cannot be opened.
+  int UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids);
+  // Removes the groups of the beams that hold a single beam (the beam stays), then trims overlaps
+  // among the listed beams that belong to no group and the newly ungrouped ones. Always 1.
+  int RemoveSingleGroups(const AcArray<AcDbObjectId>& ids);
+
+  // Sizes from the component and the host wall (CompLogicLiang_Size.cpp). Wall-width sections
+  // (vector id 10511, 10611, 11201) take the width of the host wall's component, left width half.
+  // The size step of every beam but lintels: the host wall's component from the stored wall
+  // handle (-1 when there is none), then UpdateSizeInfoCmn. 0, nothing written, when the beam
+  // cannot be opened, and for a concealed beam or a ring beam laid along walls (its component's
+  // "VectorID_Gj" is "10511") without a stored wall; a lintel without one goes on with -1.
+  int UpdateSizeInfo(AcDbObjectId id);
+  // Width, height and left width from the component (hostComId for wall-width sections; -1 is
+  // reported with code 1000 and gives a lintel the width 200, other beams 0), the text position
+  // when it is still the origin, then Invalidate. A variable-section beam keeps its width and
+  // height. 0 when the beam cannot be opened or its component has no name.
+  int UpdateSizeInfoCmn(AcDbObjectId id, int hostComId);
+  // The size step of lintels: UpdateSizeInfo, the default bearing length ("gzcd"; "" and "0"
+  // give 0), then the lintel laid on the segment of its opening's centre outline that holds its
+  // middle, in the lintel's own direction. 0 when a step fails, also when no segment of the
+  // outline comes within 1.0 of the lintel's middle: the ends then stay, what was set stays.
+  int UpdateSizeInfo_GL(AcDbObjectId id);
+  // The size text: width "*" height (" 异型 " for a section that is not parametric), ";", the
+  // start bottom elevation plus the component's elevation value ("~" end for a sloped or arched
+  // beam), and for an arched beam "," and its arch rise; numbers with at most 3 decimals. 0, text
+  // untouched, when the component, its elevation rule or the beam cannot be read.
+  int GetSizeInfo(AcDbObjectId id, CString& text);
+
+  // Attached walls and openings, haunch columns (CompLogicLiang_Attach.cpp). Candidates of a beam:
+  // the borders whose closest point to the middle of the beam's centre line (z 0) lies at most
+  // tag + 20 away (the boundary counts) and whose chord runs within 0.087 rad of the beam's either
+  // way; a wall border's tag is half its component's width, truncated (0 when unreadable), an
+  // opening border's 80. Stored handles are kept while they are still candidates, else the first
+  // candidate is taken. A beam that cannot be opened fails its own operation and is passed over
+  // in lists, its record unchanged. Walls, openings and columns come from the spatial index;
+  // among several hits, drawing order is the order of handles.
+  // Appends the attached object of each candidate among the borders, once per border. Always 1.
+  int GetNearParallelBorders(const CGeBorder& beam, const CArray<CGeBorder>& candidates, AcArray<AcDbObjectId>& out);
+  // Appends the centre border of each wall the wall operation (kind 0) serves, tagged; 0, nothing
+  // appended, when no wall operation is registered.
+  int GetQiangBorders(const AcArray<AcDbObjectId>& walls, CArray<CGeBorder>& out);
+  // Appends each segment of the centre line of each opening (either opening class), tag 80; an
+  // opening that cannot be opened, or of another class, is passed over. Always 1.
+  int GetOpeningBorders(const AcArray<AcDbObjectId>& openings, CArray<CGeBorder>& out);
+  // A ring or concealed beam's wall among the walls: the record's wall handle becomes the chosen
+  // candidate, or null when there is none. 1 when done; 0 when the beam gives no centre line.
+  int SetAttachQiang(AcDbObjectId id, const AcArray<AcDbObjectId>& walls);
+  // SetAttachQiang with the walls meeting the beam's middle search band; 0, nothing written, when
+  // the band cannot be built. The int is not read.
+  int UpdateAttachQiang(AcDbObjectId id, int);
+  // Every beam against the walls of types 302-305, 307-309 of the first beam's database; 0 for no
+  // beams or no database.
+  int UpdateAttachQiangAll(const AcArray<AcDbObjectId>& ids);
+  // The beams against the given (changed) walls: a beam with one of them in its band weighs them
+  // and its stored wall; a beam with none there, or without a band, keeps its record. 0 for no
+  // beams or no database of the first, else 1.
+  int UpdateAttachQiangArr(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& walls);
+  // A lintel's opening, then its wall among those whose height range meets the opening's (within
+  // 1.0; touching counts; a wall the cache cannot place stays). 0, record unchanged, when no
+  // opening is a candidate or the cache cannot place it, or the lintel gives no centre line.
+  // When every wall candidate is dropped, the wall handle becomes null: no wall holds the opening.
+  int SetAttachObj_GL(CFastBG& cache, AcDbObjectId id, const CArray<CGeBorder>& walls, const CArray<CGeBorder>& openings);
+  // SetAttachObj_GL with the walls and openings of the working database that meet the middle
+  // search band and the cache of the floor of the lintel's component; 0 only when the band cannot
+  // be built. The int is not read.
+  int UpdateAttachObj_GL(AcDbObjectId id, int);
+  // Every lintel against all walls (kind 0) and openings (kinds 12-15, 17, 16) of the first
+  // lintel's database; 0 for no lintels.
+  int UpdateAttachObjAll_GL(const AcArray<AcDbObjectId>& ids);
+  // The lintels against the given (changed) openings and walls, each lintel also weighing its
+  // stored opening and wall; the cache is that of the first lintel's floor. 0 for no lintels.
+  int UpdateAttachObjArr_GL(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& openings, const AcArray<AcDbObjectId>& walls);
+  // Haunch records of each beam, last to first: a record stays while its column exists, holds its
+  // mark point (boundary counts) and the beam's centre line crosses or touches (within 1.0) that
+  // column's outline; else it moves to the first given column holding the mark point, or goes.
+  // Always 1.
+  int UpdateJiaYeCommZhu(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& columns);
+  // With bit 1: each haunch whose column no longer meets or covers it (within 1.0) moves to the
+  // first column (type 201) that does, printing that column's handle; none fitting keeps the old.
+  // 0 for no haunches, else 1.
+  int UpdateJiaYeZhu(const AcArray<AcDbObjectId>& ids, int flags);
 
  private:
   CCompLogicLiang() = default;

@@ -203,7 +203,9 @@ void CCompLogicLiang::ApplyXLiangBG(AcDbObjectId& id, double start, double end) 
   rec.m_dStartBG = start;
   rec.m_dEndBG = end;
   rec.SetToLiang(id);
-  // The size and name refresh from the project database (update flags 3) follows here.
+  // A sloped beam is an edit of what the project database says of it: its size and name are
+  // refreshed from the component (flags 3).
+  UpdateFromDb(id, 3, 0);
 }
 
 int CCompLogicLiang::GetOpeningTopBG(AcDbObjectId id, double& top) {

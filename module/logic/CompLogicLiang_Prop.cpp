@@ -72,8 +72,9 @@ int CCompLogicLiang::CopyLiangProp(AcDbObjectId dst, AcDbObjectId src) {
     to->SetRecognise(recognise);
   }
 
-  // The update from the project database (attached objects, size, name, text position: flags
-  // 15) runs on dst from this point, once the update step exists.
+  // dst now names another component: its attached objects, size, name and text position follow
+  // it (flags 15); what the update answers does not change the copy's result.
+  UpdateFromDb(dst, 15, 0);
   return 1;
 }
 

@@ -18,7 +18,6 @@ void CCmdsLiangCommands::Release() {
 }
 
 void CCmdsLiangCommands::OnTest() {}
-void CCmdsLiangCommands::OnDrawLiangContinue() {}
 void CCmdsLiangCommands::OnDrawLiangMouth() {}
 void CCmdsLiangCommands::OnDrawLiangRect() {}
 void CCmdsLiangCommands::OnDrawLiangCircle() {}

@@ -11,6 +11,12 @@ class CCmdsLiangCommands {
   static bool Exists();
   virtual ~CCmdsLiangCommands() = default;
 
+  // 0 when the component is a ring beam laid along walls (with the message when asked) or its
+  // vector id cannot be read; else the nonzero result of reading it.
+  int CheckNotWallQuanLiang(int comId, bool showMessage);
+  int CheckNotWallQuanLiang(bool showMessage);
+  void OnCommandDone();
+
   void OnTest();
   void OnDrawLiangContinue();
   void OnDrawLiangMouth();

@@ -29,6 +29,7 @@
 #include "arx/db/Polyline.h"
 #include "arx/ge/Bulge.h"
 #include "arx/ge/Tol.h"
+#include "logic/CompLogicLiang.h"
 #include "shell/KXLiangEnt.h"
 
 namespace {
@@ -68,9 +69,7 @@ T* onCurrentLayer(T* curve) {
 // Every new beam ends here with the beam logic's update from the project database, flags 15
 // (attached wall or opening, size, name, text position); what that update answers never turns
 // a created beam into a failure. The logic's update step is called from this one place.
-void UpdateNewLiangFromDb(AcDbObjectId id) {
-  (void)id;  // CCompLogicLiang::UpdateFromDb(id, 15) goes here when the beam logic provides it.
-}
+void UpdateNewLiangFromDb(AcDbObjectId id) { CCompLogicLiang::Instance()->UpdateFromDb(id, 15, 0); }
 
 // Steps shared by both creation paths: checks, construction, component, layer, append. The new
 // beam is closed on success.

@@ -67,8 +67,10 @@ bool CKxAcEntity::worldDraw(AcGiWorldDraw* wd) const {
   for (const auto& poly : GetOutlines())
     if (poly.size() >= 3) wd->polygon(poly.data(), static_cast<int>(poly.size()));
   if (textPos_ != AcGePoint3d::kOrigin) {
+    // An annotation usually begins with the name already ("KL1 300*600"); the name is written
+    // in front of it only when it does not.
     std::wstring text = name_;
-    if (!jzbz_.empty()) text += (text.empty() ? L"" : L" ") + jzbz_;
+    if (!jzbz_.empty()) text = jzbz_.rfind(name_, 0) == 0 ? jzbz_ : text + (text.empty() ? L"" : L" ") + jzbz_;
     if (!text.empty()) {
       wd->setStyle("text");
       wd->text(textPos_, kTextHeight, TextRotation(), text);

@@ -126,18 +126,23 @@ Adesk::Boolean CKxLineEntArrJig::update() {
 void CKxLineEntArrJig::makeBeam(const AcGePoint3d& from, const AcGePoint3d& to) {
   takeUpdater();
   const int type = CYvComponentManager::Instance()->GetComType(comId_);
-  CKxAcLiang* beam = NewLiangOfType(type, from, to);
+  CString text;
+  const double width = CComponentsContainer::GetComAttribute(comId_, L"Width", text) ? _wtof(text) : 0;
+  double left = width / 2;
+  LeftWidthOf(leftRule_, width, left);
+  // The drawn line is where the chosen face goes; the beam itself is centred on its own line,
+  // moved off the drawn one, so that sizing it anew from its component keeps it in place.
+  AcGeVector3d along = to - from;
+  AcGeVector3d leftNormal = AcGeVector3d(-along.y, along.x, 0).normal();
+  const AcGeVector3d shift = leftNormal * (left - width / 2);
+  CKxAcLiang* beam = NewLiangOfType(type, from + shift, to + shift);
   if (!beam) return;
   if (!beam->SetComId(comId_)) {
     delete beam;
     return;
   }
-  CString text;
-  const double width = CComponentsContainer::GetComAttribute(comId_, L"Width", text) ? _wtof(text) : 0;
   beam->setWidth(width);
-  double left = width / 2;
-  LeftWidthOf(leftRule_, width, left);
-  beam->SetLeftWidth(left);
+  beam->SetLeftWidth(width / 2);
   switch (bgKind_) {
     case 2:
       beam->SetBGMode(2);

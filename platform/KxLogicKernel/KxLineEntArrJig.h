@@ -8,9 +8,11 @@
 // - A point less than 1.0 from the previous one is passed over (it makes no beam).
 // - A drag that ends other than kNormal erases the beams it made: the caller handles only the
 //   beams of a drag that ended normally, and no half-made beam stays behind.
-// - Left width: "居中" half the width, "靠左" 0 (the left face on the line), "靠右" the whole width,
-//   a number itself; any other text keeps the rule of the previous beam (centred at first).
-//   The width is the component's "Width" attribute.
+// - Left width: the distance from the drawn line to the beam's left face: "居中" half the width,
+//   "靠左" 0 (the left face on the line), "靠右" the whole width, a number itself; any other text
+//   keeps the rule of the previous beam (centred at first). The beam is centred on its own line,
+//   moved off the drawn line by that rule, so that a later sizing from the component keeps its
+//   faces where they were drawn. The width is the component's "Width" attribute.
 // - Elevation: kind 0 follows the component (mode 0), 2 sets both top elevations to the value
 //   (mode 2), 1 both bottom elevations (mode 1). A top-elevation text pushed while the jig runs
 //   ("随属性" or a number) replaces the value; a text that is neither is passed over.

@@ -152,7 +152,8 @@ TEST_F(DrawInput, ContinueWithoutTheBarKeepsTheUpdatersValues) {
   ASSERT_EQ(ids.length(), 1);
   CKxAcLiang* l = nullptr;
   ASSERT_EQ(acdbOpenObject(l, ids[0], AcDb::kForRead), Acad::eOk);
-  EXPECT_EQ(l->GetLeftWidth(), 0);
+  // The left face lies on the drawn line (the x axis).
+  EXPECT_NEAR(l->GetBeginPoint().y + l->GetLeftWidth(), 0, 1e-9);
   EXPECT_EQ(l->GetBGMode(), 2);
   EXPECT_EQ(l->GetStartDingbg(), 5000);
   l->close();
@@ -168,12 +169,17 @@ TEST_F(DrawInput, ContinueDrawsBeamsAndBarEditsReachTheRunningJig) {
   for (int i = 0; i < 2; ++i) {
     CKxAcLiang* l = nullptr;
     ASSERT_EQ(acdbOpenObject(l, ids[i], AcDb::kForRead), Acad::eOk);
-    left[i] = l->GetLeftWidth();
+    // Where the left face lies from the drawn line: the beam's own line moved off it, plus the
+    // left width, measured along the left normal of the beam.
+    const AcGePoint3d drawn = i == 0 ? AcGePoint3d(0, 0, 0) : AcGePoint3d(6000, 0, 0);
+    AcGeVector3d dir = l->GetEndPoint() - l->GetBeginPoint();
+    AcGeVector3d leftNormal = AcGeVector3d(-dir.y, dir.x, 0).normal();
+    left[i] = (l->GetBeginPoint() - drawn).dotProduct(leftNormal) + l->GetLeftWidth();
     EXPECT_EQ(std::wstring(l->layer()), L"梁");
     l->close();
   }
-  EXPECT_EQ(left[0], 150);
-  EXPECT_EQ(left[1], 0);
+  EXPECT_NEAR(left[0], 150, 1e-9);
+  EXPECT_NEAR(left[1], 0, 1e-9);
   EXPECT_TRUE(script::InputQueue::instance().failures().empty());
   // Esc ends the drag: 0, and the beams of that drag are gone again.
   testkit::startScript("0,0\n1000,0\n2000,0\n*cancel*\n");

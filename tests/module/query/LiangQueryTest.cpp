@@ -348,7 +348,8 @@ TEST_F(BeamDrawing, CopyLiangPropCopiesTheSectionButNotTheElevations) {
     EXPECT_EQ(b.GetComId(), beam(102));
     EXPECT_EQ(b.GetWidth(), 250);
     EXPECT_EQ(b.GetHeight(), 500);
-    EXPECT_EQ(b.GetLeftWidth(), 50);
+    // The update that ends the copy centres a variable section on its line.
+    EXPECT_EQ(b.GetLeftWidth(), 125);
     EXPECT_EQ(b.IsXLiang(), 1);
     EXPECT_EQ(b.IsBJM(), 1);
     EXPECT_EQ(b.IsRecognise(), 3);

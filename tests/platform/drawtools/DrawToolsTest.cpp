@@ -192,11 +192,12 @@ TEST_F(DrawTools, JigTakesTheBarValuesAsTheyStandAtEachPoint) {
     int mode;
     double ding;
   };
-  // A text that is no width or elevation leaves the previous one.
+  // A text that is no width or elevation leaves the previous one. "left" is where the left face
+  // lies from the drawn line (the x axis here): the beam's own line plus its left width.
   const Want want[] = {{300, 2, 3600}, {0, 0, 0}, {120, 2, 4200}, {120, 2, 4200}, {150, 2, 4200}};
   for (int i = 0; i < 5; ++i) {
     Beam b = readBeam(ids[i]);
-    EXPECT_EQ(b.left, want[i].left) << i;
+    EXPECT_NEAR(b.a.y + b.left, want[i].left, kTol) << i;
     EXPECT_EQ(b.mode, want[i].mode) << i;
     if (b.mode == 2) {
       EXPECT_EQ(b.ding, want[i].ding) << i;

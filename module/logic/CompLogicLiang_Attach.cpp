@@ -1,0 +1,573 @@
+// The beam logic's attachments: the host wall of ring beams and concealed beams, the opening and
+// wall of lintels (both kept as handles in the stored beam record), the columns of a beam's
+// haunch records and the column of each side haunch. Walls, openings and columns are found
+// through the drawing's spatial index, so a batch costs the same per beam on any floor size.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "KxAcEntBase/KxAcDwhEnt.h"
+#include "KxAcEntBase/KxAcJieYe.h"
+#include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/KxAcPc_Diff.h"
+#include "KxAcEntBase/KxAcPole.h"
+#include "KxAcEntBase/KxAcWall.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/KxAcDbOpenAction.h"
+#include "KxArxBase/KxFunHandle.h"
+#include "KxBaseClass/KxCommon.h"
+#include "KxCadBase/KxPoly.h"
+#include "KxLogicDataOpr/ComParmsSetParmName.h"
+#include "KxLogicKernel/FastBG.h"
+#include "KxLogicKernel/GeLineOpr.h"
+#include "KxLogicKernel/YvPubFun.h"
+#include "KxProjectDb/ComponentsContainer.h"
+#include "KxProjectDb/YvComponentManager.h"
+#include "arx/db/Database.h"
+#include "arx/db/Extents.h"
+#include "arx/db/Polyline.h"
+#include "arx/ed/Editor.h"
+#include "logic/CompLogicLiang.h"
+#include "mfc/Crt.h"
+#include "shell/KXLiangEnt.h"
+#include "shell/MapA2BArray.h"
+
+namespace {
+
+// Angle (radians, about 5 degrees) within which a wall or opening side runs along a beam.
+constexpr double kParallelTol = 0.087;
+// How far beyond a wall's half width, or an opening side, a beam's middle may lie and still
+// rest on it: a beam drawn by eye onto a wall is rarely exactly on its centre line.
+constexpr double kReach = 20;
+// The tag of an opening side: openings are taken as 160 deep, whatever their drawn width.
+constexpr int kOpeningTag = 80;
+// Elevation and plan tolerance of the wall/opening and column tests: well below a millimetre of
+// real difference, well above the noise of coordinates read back from a drawing.
+constexpr double kMeetTol = 1.0;
+// Chords follow arcs within this distance where a test needs straight segments.
+constexpr double kChordError = 0.5;
+
+const AcArray<int> kBatchWallTypes{302, 303, 304, 305, 307, 308, 309};
+const AcArray<int> kOpeningKinds{12, 13, 14, 15, 17, 16};
+
+using BeamOpen = TKxAcDbOpenAcTion<CKxAcLiang>;
+
+// Both borders' chords (begin to end) run within tol of each other's direction, either way round.
+// A null border has no direction and is parallel to nothing.
+bool isParallelByPts(const CGeBorder& a, const CGeBorder& b, double tol) {
+  if (a.IsNull() || b.IsNull()) return false;
+  const double ux = a.GetPointEnd().x - a.GetPointBegin().x, uy = a.GetPointEnd().y - a.GetPointBegin().y;
+  const double vx = b.GetPointEnd().x - b.GetPointBegin().x, vy = b.GetPointEnd().y - b.GetPointBegin().y;
+  const double angle = std::atan2(std::fabs(ux * vy - uy * vx), std::fabs(ux * vx + uy * vy));
+  return angle <= tol;
+}
+
+// Two elevation ranges meet when they overlap or come within tol of each other (touching counts).
+bool rangesMeet(double lo1, double hi1, double lo2, double hi2, double tol) {
+  return std::max(lo1, lo2) <= std::min(hi1, hi2) + tol;
+}
+
+AcDbExtents polylineBox(const AcDbPolyline& pl) {
+  AcArray<AcGePoint3d> pts;
+  KxPoly::GetPolygon(pl, pts);
+  AcDbExtents box;
+  for (int i = 0; i < pts.length(); ++i) box.addPoint(pts[i]);
+  return box;
+}
+
+// The closed polyline of the beam's middle search band; false when the band cannot be built.
+bool midBandPolyline(CCompLogicLiang& logic, AcDbObjectId id, AcDbPolyline& band) {
+  AcArray<AcGePoint3d> pts;
+  AcArray<double> bulges;
+  if (!logic.GetMidSearchBand(id, pts, bulges)) return false;
+  AcArray<AcGePoint2d> flat;
+  for (int i = 0; i < pts.length(); ++i) flat.append(AcGePoint2d(pts[i].x, pts[i].y));
+  return KxPoly::AssignPoly(flat, bulges, band) != 0;
+}
+
+// Model-space entities of db whose extents meet the box, in drawing order. The spatial index
+// answers in no order, and first-found rules need one: entities are appended with rising
+// handles, so handle order is the order of model space.
+AcArray<AcDbObjectId> entitiesNear(AcDbDatabase* db, const AcDbExtents& box) {
+  AcArray<AcDbObjectId> out;
+  if (!db || box.isEmpty()) return out;
+  AcDbObjectIdArray hits = db->queryBox(box);
+  std::vector<AcDbObjectId> sorted;
+  for (int i = 0; i < hits.length(); ++i) sorted.push_back(hits[i]);
+  std::sort(sorted.begin(), sorted.end(), [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.handle() < b.handle(); });
+  for (const AcDbObjectId& id : sorted) out.append(id);
+  return out;
+}
+
+// The segments of a polyline as borders (the closing one only for a closed polyline).
+void appendSegments(const AcDbPolyline& pl, AcDbObjectId attach, int tag, CArray<CGeBorder>& out) {
+  const unsigned int n = pl.numVerts();
+  const unsigned int segments = pl.numSegments();
+  for (unsigned int i = 0; i < segments && n > 1; ++i) {
+    AcGePoint3d b, e;
+    double bulge = 0;
+    pl.getPointAt(i, b);
+    pl.getPointAt((i + 1) % n, e);
+    pl.getBulgeAt(i, bulge);
+    CGeBorder border(b, e, bulge, attach);
+    border.SetTag1(tag);
+    out.Add(border);
+  }
+}
+
+// Half the section width of a wall's component, truncated; 0 when the width cannot be read or is
+// no usable number.
+int halfWidthTag(AcDbObjectId wall) {
+  int comId = -1;
+  if (!YvPubFun::GetComIdFromObjId(wall, comId)) return 0;
+  CString text;
+  if (!CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text)) return 0;
+  const double half = _wtof(text.GetString()) / 2.0;
+  if (!std::isfinite(half) || std::fabs(half) > 1e9) return 0;
+  return static_cast<int>(half);
+}
+
+// Distance between two plan segments.
+double segmentDistance(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d) {
+  auto cross = [](double ox, double oy, double px, double py, double qx, double qy) { return (px - ox) * (qy - oy) - (py - oy) * (qx - ox); };
+  const double d1 = cross(c.x, c.y, d.x, d.y, a.x, a.y), d2 = cross(c.x, c.y, d.x, d.y, b.x, b.y);
+  const double d3 = cross(a.x, a.y, b.x, b.y, c.x, c.y), d4 = cross(a.x, a.y, b.x, b.y, d.x, d.y);
+  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+  auto toSeg = [](const AcGePoint3d& p, const AcGePoint3d& s, const AcGePoint3d& e) {
+    const double ex = e.x - s.x, ey = e.y - s.y, len2 = ex * ex + ey * ey;
+    double t = len2 > 0 ? ((p.x - s.x) * ex + (p.y - s.y) * ey) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x - (s.x + t * ex), p.y - (s.y + t * ey));
+  };
+  return std::min({toSeg(a, c, d), toSeg(b, c, d), toSeg(c, a, b), toSeg(d, a, b)});
+}
+
+// The border as chord points within kChordError of an arc.
+std::vector<AcGePoint3d> chordPoints(const CGeBorder& border) {
+  int steps = 1;
+  if (border.IsArc()) {
+    const double radius = border.GetRadius(), sweep = 4 * std::atan(std::fabs(border.GetBulge()));
+    const double step = radius > kChordError ? 2 * std::acos(1 - kChordError / radius) : sweep;
+    steps = std::clamp(static_cast<int>(std::ceil(sweep / step)), 1, 4096);
+  }
+  std::vector<AcGePoint3d> pts;
+  for (int i = 0; i <= steps; ++i) pts.push_back(border.GetPointAtParam(static_cast<double>(i) / steps));
+  return pts;
+}
+
+// The border crosses or touches (within tol) the boundary of the outline. A border lying wholly
+// inside without reaching the boundary does not meet it.
+bool borderMeetsOutline(const CGeBorder& border, const AcDbPolyline& outline, double tol) {
+  if (border.IsNull()) return false;
+  AcArray<AcGePoint3d> poly;
+  KxPoly::GetPolygon(outline, poly);
+  if (poly.length() < 2) return false;
+  const std::vector<AcGePoint3d> pts = chordPoints(border);
+  for (size_t i = 0; i + 1 < pts.size(); ++i)
+    for (int k = 0; k < poly.length(); ++k)
+      if (segmentDistance(pts[i], pts[i + 1], poly[k], poly[(k + 1) % poly.length()]) <= tol) return true;
+  return false;
+}
+
+// The given ids by their first position in the list, so that a spatial hit can be put back in
+// list order.
+class ListIndex {
+ public:
+  explicit ListIndex(const AcArray<AcDbObjectId>& ids) : ids_(ids) {
+    for (int i = 0; i < ids.length(); ++i) index_.emplace(ids[i], i);
+  }
+  // The listed ids among the entities meeting the box, in list order.
+  std::vector<AcDbObjectId> near(AcDbDatabase* db, const AcDbExtents& box) const {
+    std::vector<int> found;
+    if (db && !box.isEmpty()) {
+      AcDbObjectIdArray hits = db->queryBox(box);
+      for (int i = 0; i < hits.length(); ++i) {
+        auto it = index_.find(hits[i]);
+        if (it != index_.end()) found.push_back(it->second);
+      }
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<AcDbObjectId> out;
+    for (int i : found) out.push_back(ids_[i]);
+    return out;
+  }
+
+ private:
+  const AcArray<AcDbObjectId>& ids_;
+  std::unordered_map<AcDbObjectId, int> index_;
+};
+
+// Borders prepared once for many beams: their positions grouped by the object they belong to,
+// and the widest reach of any of them, so that one box around a beam's middle finds every border
+// that can be its candidate.
+class BorderIndex {
+ public:
+  explicit BorderIndex(const CArray<CGeBorder>& borders) : borders_(borders) {
+    for (int i = 0; i < static_cast<int>(borders.GetSize()); ++i) {
+      byObject_[borders[i].GetAttachObj()].push_back(i);
+      reach_ = std::max(reach_, borders[i].GetTag1() + kReach);
+    }
+  }
+  bool holds(AcDbObjectId id) const { return byObject_.count(id) != 0; }
+  // The borders of the objects near mid, in their order in the whole array (out is replaced).
+  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& out) const {
+    out.SetSize(0);
+    if (!db || byObject_.empty()) return;
+    const double r = reach_ + kMeetTol;
+    AcDbObjectIdArray hits = db->queryBox(AcDbExtents(AcGePoint3d(mid.x - r, mid.y - r, 0), AcGePoint3d(mid.x + r, mid.y + r, 0)));
+    std::vector<int> found;
+    for (int i = 0; i < hits.length(); ++i) {
+      auto it = byObject_.find(hits[i]);
+      if (it != byObject_.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (int i : found) out.Add(borders_[i]);
+  }
+
+ private:
+  const CArray<CGeBorder>& borders_;
+  std::unordered_map<AcDbObjectId, std::vector<int>> byObject_;
+  double reach_ = 0;
+};
+
+// The stored wall and opening of a beam as ids of its database (null where a handle names
+// nothing).
+void storedIds(AcDbObjectId beam, AcDbObjectId& wall, AcDbObjectId& opening) {
+  CKXLiangEnt rec;
+  rec.ReadXData(beam);
+  KxFun::cad::Handle2Id(beam.database(), rec.m_hQiang, wall);
+  KxFun::cad::Handle2Id(beam.database(), rec.m_hDWH, opening);
+}
+
+bool contains(const AcArray<AcDbObjectId>& ids, AcDbObjectId id) {
+  for (int i = 0; i < ids.length(); ++i)
+    if (ids[i] == id) return true;
+  return false;
+}
+
+// Ring and concealed beams against walls. withStored: the walls are only those that changed, so
+// each beam that meets one also weighs its stored wall, which an unchanged wall must not lose to
+// a changed one nearby (a cross wall at mid-span is never a candidate itself).
+int attachQiangArr(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& walls, bool withStored) {
+  if (ids.length() == 0 || !ids[0].database()) return 0;
+  std::vector<std::unique_ptr<AcDbPolyline>> bands;
+  CMapA2BArray<AcDbObjectId, AcDbPolyline*> areas;
+  for (int i = 0; i < ids.length(); ++i) {
+    auto band = std::make_unique<AcDbPolyline>();
+    if (!midBandPolyline(logic, ids[i], *band)) continue;
+    areas.Add(ids[i], band.get());
+    bands.push_back(std::move(band));
+  }
+  CMapA2BArray<AcDbObjectId, std::shared_ptr<AcArray<AcDbObjectId>>> inside;
+  YvPubFun::GetObjIn(areas, walls, inside, 0.0);
+  // The answer holds the beams with walls in their bands, in beam order; walking it directly
+  // keeps a large batch free of a key search per beam.
+  for (int i = 0; i < static_cast<int>(inside.m_Array.GetSize()); ++i) {
+    const AcDbObjectId beam = inside.GetKeyAt(i);
+    AcArray<AcDbObjectId> list = *inside.GetValueAt(i);
+    if (withStored) {
+      AcDbObjectId wall, opening;
+      storedIds(beam, wall, opening);
+      if (!wall.isNull() && !contains(list, wall)) list.append(wall);
+    }
+    logic.SetAttachQiang(beam, list);
+  }
+  return 1;
+}
+
+// Lintels against openings and walls; withStored as for attachQiangArr, for both objects.
+int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& openings,
+                   const AcArray<AcDbObjectId>& walls, bool withStored) {
+  if (ids.length() == 0) return 0;
+  int comId = -1, floorId = -1;
+  if (YvPubFun::GetComIdFromObjId(ids[0], comId)) CYvComponentManager::Instance()->GetFloorId(comId, floorId);
+  CFastBG cache(floorId);
+  CArray<CGeBorder> wallBorders, openingBorders;
+  logic.GetQiangBorders(walls, wallBorders);
+  logic.GetOpeningBorders(openings, openingBorders);
+  const BorderIndex wallIndex(wallBorders), openingIndex(openingBorders);
+  CArray<CGeBorder> nearWalls, nearOpenings;
+  for (int i = 0; i < ids.length(); ++i) {
+    const CGeBorder border = CGeLineOpr::CreateBorder(ids[i]);
+    if (border.IsNull()) continue;  // cannot be opened: passed over, its record stays
+    AcGePoint3d mid = border.GetPointLCent();
+    mid.z = 0;
+    AcDbDatabase* db = ids[i].database();
+    wallIndex.near(db, mid, nearWalls);
+    openingIndex.near(db, mid, nearOpenings);
+    if (withStored) {
+      AcDbObjectId wall, opening;
+      storedIds(ids[i], wall, opening);
+      if (!wall.isNull() && !wallIndex.holds(wall)) logic.GetQiangBorders(AcArray<AcDbObjectId>{wall}, nearWalls);
+      if (!opening.isNull() && !openingIndex.holds(opening)) logic.GetOpeningBorders(AcArray<AcDbObjectId>{opening}, nearOpenings);
+    }
+    logic.SetAttachObj_GL(cache, ids[i], nearWalls, nearOpenings);
+  }
+  return 1;
+}
+
+}  // namespace
+
+int CCompLogicLiang::GetNearParallelBorders(const CGeBorder& beam, const CArray<CGeBorder>& candidates, AcArray<AcDbObjectId>& out) {
+  AcGePoint3d mid = beam.GetPointLCent();
+  mid.z = 0;
+  for (int i = 0; i < static_cast<int>(candidates.GetSize()); ++i) {
+    const CGeBorder& c = candidates[i];
+    if (kxcommon::CompareDbl(c.GetClosestDist(mid), c.GetTag1() + kReach) > 0) continue;
+    if (isParallelByPts(beam, c, kParallelTol)) out.append(c.GetAttachObj());
+  }
+  return 1;
+}
+
+int CCompLogicLiang::GetQiangBorders(const AcArray<AcDbObjectId>& walls, CArray<CGeBorder>& out) {
+  AcArray<AcDbObjectId> kept;
+  if (!YvPubFun::GetObjsSuitGjOp(0, walls, kept)) return 0;
+  for (int i = 0; i < kept.length(); ++i) {
+    CGeBorder border = CGeLineOpr::CreateBorder(kept[i]);
+    if (border.IsNull()) continue;  // no centre line to rest on
+    border.SetAttachObj(kept[i]);
+    border.SetTag1(halfWidthTag(kept[i]));
+    out.Add(border);
+  }
+  return 1;
+}
+
+int CCompLogicLiang::GetOpeningBorders(const AcArray<AcDbObjectId>& openings, CArray<CGeBorder>& out) {
+  for (int i = 0; i < openings.length(); ++i) {
+    CKxAcDbOpenAction action;
+    AcDbEntity* ent = nullptr;
+    // One opening that cannot be opened (erased, or held open for write elsewhere) tells nothing
+    // about the others, so it is passed over rather than ending the collection.
+    if (action.OpenEntity(openings[i], AcDb::kForRead, ent, __FILE__, __LINE__) != Acad::eOk || !ent) continue;
+    AcDbPolyline centre;
+    if (const CKxAcDwhEnt* dwh = CKxAcDwhEnt::cast(ent))
+      dwh->GetCentPoly(centre);
+    else if (const CKxAcPc_Diff* pc = CKxAcPc_Diff::cast(ent))
+      pc->GetCentPoly(centre);
+    else
+      continue;
+    action.close();
+    appendSegments(centre, openings[i], kOpeningTag, out);
+  }
+  return 1;
+}
+
+int CCompLogicLiang::SetAttachQiang(AcDbObjectId id, const AcArray<AcDbObjectId>& walls) {
+  const CGeBorder border = CGeLineOpr::CreateBorder(id);
+  if (border.IsNull()) return 0;
+  CArray<CGeBorder> borders;
+  GetQiangBorders(walls, borders);
+  AcArray<AcDbObjectId> candidates;
+  GetNearParallelBorders(border, borders, candidates);
+
+  CKXLiangEnt rec;
+  rec.ReadXData(id);
+  AcDbObjectId stored;
+  KxFun::cad::Handle2Id(id.database(), rec.m_hQiang, stored);
+
+  AcDbHandle handle;
+  if (candidates.length() > 0) {
+    const AcDbObjectId chosen = !stored.isNull() && contains(candidates, stored) ? stored : candidates[0];
+    KxFun::cad::Id2Handle(chosen, handle);
+  }
+  rec.m_hQiang = handle;
+  rec.WriteXData(id);
+  return 1;
+}
+
+int CCompLogicLiang::UpdateAttachQiang(AcDbObjectId id, int) {
+  AcDbPolyline band;
+  if (!midBandPolyline(*this, id, band)) return 0;
+  // The walls near the band from the spatial index, then refined on their outlines: the same
+  // walls, in the same order, as all walls of the wall operation tested against the band.
+  AcArray<AcDbObjectId> near = entitiesNear(id.database(), polylineBox(band)), walls, inside;
+  YvPubFun::GetObjsSuitGjOp(0, near, walls);
+  YvPubFun::GetObjIn(band, walls, inside, 0.0);
+  return SetAttachQiang(id, inside);
+}
+
+int CCompLogicLiang::UpdateAttachQiangAll(const AcArray<AcDbObjectId>& ids) {
+  if (ids.length() == 0 || !ids[0].database()) return 0;
+  AcArray<AcDbObjectId> walls;
+  YvPubFun::GetObjsOfComtype(ids[0].database(), kBatchWallTypes, walls);
+  return attachQiangArr(*this, ids, walls, false);
+}
+
+int CCompLogicLiang::UpdateAttachQiangArr(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& walls) {
+  return attachQiangArr(*this, ids, walls, true);
+}
+
+int CCompLogicLiang::SetAttachObj_GL(CFastBG& cache, AcDbObjectId id, const CArray<CGeBorder>& walls, const CArray<CGeBorder>& openings) {
+  const CGeBorder border = CGeLineOpr::CreateBorder(id);
+  if (border.IsNull()) return 0;
+  AcArray<AcDbObjectId> wallCands, openingCands;
+  GetNearParallelBorders(border, walls, wallCands);
+  GetNearParallelBorders(border, openings, openingCands);
+
+  CKXLiangEnt rec;
+  rec.ReadXData(id);
+  AcDbObjectId storedWall, storedOpening;
+  KxFun::cad::Handle2Id(id.database(), rec.m_hQiang, storedWall);
+  KxFun::cad::Handle2Id(id.database(), rec.m_hDWH, storedOpening);
+
+  AcDbObjectId opening;
+  if (openingCands.length() > 0)
+    opening = !storedOpening.isNull() && contains(openingCands, storedOpening) ? storedOpening : openingCands[0];
+  AcDbHandle openingHandle;
+  KxFun::cad::Id2Handle(opening, openingHandle);
+  rec.m_hDWH = openingHandle;
+
+  double top = 0, bottom = 0;
+  if (opening.isNull() || !cache.GetBG(opening, top, bottom)) return 0;
+
+  // A wall whose height range misses the opening's does not hold it; a wall the cache cannot
+  // place stays, as nothing speaks against it.
+  for (int i = wallCands.length() - 1; i >= 0; --i) {
+    double wTop = 0, wBottom = 0;
+    if (cache.GetBG(wallCands[i], wTop, wBottom) && !rangesMeet(bottom, top, wBottom, wTop, kMeetTol)) wallCands.removeAt(i);
+  }
+  AcDbObjectId wall;
+  if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];
+  AcDbHandle wallHandle;
+  KxFun::cad::Id2Handle(wall, wallHandle);
+  rec.m_hQiang = wallHandle;
+  rec.WriteXData(id);
+  return 1;
+}
+
+int CCompLogicLiang::UpdateAttachObj_GL(AcDbObjectId id, int) {
+  int comId = -1;
+  YvPubFun::GetComIdFromObjId(id, comId);
+  AcDbPolyline band;
+  if (!midBandPolyline(*this, id, band)) return 0;
+
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  const AcArray<AcDbObjectId> near = entitiesNear(db, polylineBox(band));
+  AcArray<AcDbObjectId> walls, openings, wallsIn, openingsIn;
+  YvPubFun::GetObjsOfClass(near, CKxAcWall::desc(), walls);
+  YvPubFun::GetObjsOfClass(near, CKxAcDwhEnt::desc(), openings);
+  YvPubFun::GetObjsOfClass(near, CKxAcPc_Diff::desc(), openings);
+  YvPubFun::GetObjIn(band, walls, wallsIn, 0.0);
+  YvPubFun::GetObjIn(band, openings, openingsIn, 0.0);
+
+  int floorId = -1;
+  CYvComponentManager::Instance()->GetFloorId(comId, floorId);
+  CFastBG cache(floorId);
+  CArray<CGeBorder> wallBorders, openingBorders;
+  GetQiangBorders(wallsIn, wallBorders);
+  GetOpeningBorders(openingsIn, openingBorders);
+  SetAttachObj_GL(cache, id, wallBorders, openingBorders);
+  return 1;
+}
+
+int CCompLogicLiang::UpdateAttachObjAll_GL(const AcArray<AcDbObjectId>& ids) {
+  if (ids.length() == 0) return 0;
+  AcDbDatabase* db = ids[0].database();
+  AcArray<AcDbObjectId> walls, openings;
+  YvPubFun::GetObjsOfKey(db, 0, walls);
+  YvPubFun::GetObjsOfKey(db, kOpeningKinds, openings);
+  return attachObjArrGL(*this, ids, openings, walls, false);
+}
+
+int CCompLogicLiang::UpdateAttachObjArr_GL(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& openings,
+                                           const AcArray<AcDbObjectId>& walls) {
+  return attachObjArrGL(*this, ids, openings, walls, true);
+}
+
+int CCompLogicLiang::UpdateJiaYeCommZhu(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& columns) {
+  std::unique_ptr<ListIndex> columnIndex;  // built at the first record that needs a new column
+  for (int b = 0; b < ids.length(); ++b) {
+    CKxAcLiang* beam = nullptr;
+    if (acdbOpenObject(beam, ids[b], AcDb::kForWrite) != Acad::eOk || !beam) continue;
+    AcDbDatabase* db = ids[b].database();
+    const CGeBorder border = beam->GetBorder();
+    AcArray<CJiaYeCommByZhu*> records;
+    beam->GetJYRecord(records);
+    for (int i = records.length() - 1; i >= 0; --i) {
+      beam->GetJYRecord(records);  // re-read: a removal or re-attachment changes the records
+      if (i >= records.length()) i = records.length() - 1;
+      if (i < 0) break;
+      const AcDbHandle old = records[i]->GetZhuHandle();
+      const AcGePoint3d mark = records[i]->GetMarkPt();
+
+      AcDbObjectId column;
+      AcDbPolyline outline;
+      if (KxFun::cad::Handle2Id(db, old, column) && !column.isNull() && YvPubFun::GetBound(column, outline) &&
+          KxPoly::IsPtIn(outline, mark) && borderMeetsOutline(border, outline, kMeetTol))
+        continue;
+
+      if (!columnIndex) columnIndex = std::make_unique<ListIndex>(columns);
+      AcDbObjectId replacement;
+      const AcDbExtents at(AcGePoint3d(mark.x - kMeetTol, mark.y - kMeetTol, 0), AcGePoint3d(mark.x + kMeetTol, mark.y + kMeetTol, 0));
+      for (const AcDbObjectId& c : columnIndex->near(db, at)) {
+        AcDbPolyline cOutline;
+        if (YvPubFun::GetBound(c, cOutline) && KxPoly::IsPtIn(cOutline, mark)) {
+          replacement = c;
+          break;
+        }
+      }
+      AcDbHandle newHandle;
+      if (KxFun::cad::Id2Handle(replacement, newHandle))
+        beam->SetJiaYeCommZhu(old, newHandle);
+      else
+        beam->DelJiaYeComm(old, 1);
+    }
+    beam->close();
+  }
+  return 1;
+}
+
+int CCompLogicLiang::UpdateJiaYeZhu(const AcArray<AcDbObjectId>& ids, int flags) {
+  if (ids.length() == 0) return 0;
+  if (!(flags & 1)) return 1;
+  AcDbDatabase* db = ids[0].database();
+  AcArray<AcDbObjectId> columns, foundationBeams, beams;
+  YvPubFun::GetObjsOfComtype(db, AcArray<int>{201}, columns);
+  YvPubFun::GetObjsOfComtype(db, AcArray<int>{104, 107}, foundationBeams);
+  for (int i = 0; i < foundationBeams.length(); ++i)
+    if (YvPubFun::IsEntOnLevelShowed(foundationBeams[i])) beams.append(foundationBeams[i]);
+  const ListIndex columnIndex(columns);
+
+  for (int h = 0; h < ids.length(); ++h) {
+    TKxAcDbOpenAcTion<CKxAcJieYe> haunch(ids[h], AcDb::kForRead, __FILE__, __LINE__);
+    if (!haunch) continue;
+    AcDbPolyline outline;
+    haunch->GetBound(outline);
+
+    bool valid = false;
+    AcDbObjectId column;
+    if (KxFun::cad::Handle2Id(db, haunch->GetZhuHdl(), column)) {
+      TKxAcDbOpenAcTion<CKxAcPole> pole(column, AcDb::kForRead, __FILE__, __LINE__);
+      const bool isPole = pole.IsOpen();
+      pole.close();
+      AcDbPolyline cOutline;
+      valid = isPole && YvPubFun::GetBound(column, cOutline) && KxPoly::IsIntersectOrCover(cOutline, outline, kMeetTol);
+    }
+
+    if (!valid) {
+      AcDbExtents box = polylineBox(outline);
+      if (!box.isEmpty()) box.expandBy(kMeetTol);
+      for (const AcDbObjectId& c : columnIndex.near(db, box)) {
+        AcDbPolyline cOutline;
+        if (!YvPubFun::GetBound(c, cOutline) || !KxPoly::IsIntersectOrCover(cOutline, outline, kMeetTol)) continue;
+        AcDbHandle handle;
+        if (haunch->upgradeOpen() == Acad::eOk && KxFun::cad::Id2Handle(c, handle)) {
+          haunch->SetZhuHdl(handle);
+          CString text;
+          KxFun::cad::Handle2Str(handle, text);
+          acutPrintf(L"%s", text.GetString());
+        }
+        break;
+      }
+    }
+
+    // REGENERATION: the side-haunch generator (CSideJiaYeLogic::RegenerateJiaYe) rebuilds the
+    // haunch here from its column and `beams`, whether or not its column changed; its answer is
+    // not used. The generator is not part of this build yet, so the haunch keeps its shape.
+  }
+  return 1;
+}

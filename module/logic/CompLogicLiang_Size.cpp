@@ -1,0 +1,272 @@
+// The beam logic's size step: width, height and left width from the component, or from the host
+// wall's component for the sections laid in a wall; a lintel's bearing length and its ends on its
+// opening; and the size text the component kernel shows for a beam.
+#include "KxAcEntBase/KxAcAnLiang.h"
+#include "KxAcEntBase/KxAcGuoLiang.h"
+#include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/KxAcQuanLiang.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/KxFunHandle.h"
+#include "KxBaseClass/KxCommon.h"
+#include "KxCadBase/KxPoly.h"
+#include "KxKernelBase/KXERROR.h"
+#include "KxLogicDataOpr/ComParmsSetParmName.h"
+#include "KxLogicKernel/CreateEntityPubFun.h"
+#include "KxLogicKernel/GjOp.h"
+#include "KxLogicKernel/PropVariants.h"
+#include "KxLogicKernel/RegistOpSingle.h"
+#include "KxLogicKernel/YvPubFun.h"
+#include "KxProjectDb/ComponentsContainer.h"
+#include "KxProjectDb/YvComponentManager.h"
+#include "arx/db/Polyline.h"
+#include "logic/CompLogicLiang.h"
+#include "mfc/CString.h"
+#include "mfc/Crt.h"
+#include "shell/KXLiangEnt.h"
+#include "shell/LiangQuery.h"
+
+namespace {
+
+using BeamOpen = TKxAcDbOpenAcTion<CKxAcLiang>;
+
+// Where the text of a beam goes beyond its left face when it has none yet.
+constexpr double kTextDist = 100;
+// A lintel in a wall-width section whose wall is unknown still needs a width to be drawn with:
+// the usual thickness of an inner wall.
+constexpr double kLintelWidthWithoutWall = 200;
+// The ring-beam section laid along walls: only such ring beams rest on a wall of their own.
+constexpr const wchar_t* kAlongWallsVectorId = L"10511";
+constexpr double kHalfPi = 1.57079632679489661923;
+
+bool isWallWidthSection(const CString& vectorId) {
+  return vectorId == L"10611" || vectorId == L"10511" || vectorId == L"11201";
+}
+
+// The text position counts as unset while it is the origin.
+void initTextPositionIfUnset(CKxAcLiang& beam) {
+  if (beam.GetTextPos().isEqualTo(AcGePoint3d::kOrigin)) beam.InitTextPosition(kTextDist);
+}
+
+// How far the component's section reaches to the left of the beam's line; false when the
+// component gives no section outline.
+bool sectionLeftReach(int comId, double& reach) {
+  AcArray<CSectioninfo> sections;
+  // Looking along a path into the screen (-Z) with +Y up puts the section's right on +X, so
+  // the outline comes back in plan coordinates with its left towards -X.
+  if (!CreateEntityPubFun::GetSectionPolyLine(comId, AcGePoint3d::kOrigin, AcGeVector3d(0, 0, -1), AcGeVector3d(0, 1, 0),
+                                              sections) ||
+      sections.isEmpty())
+    return false;
+  const CSectioninfo& s = sections.first();
+  AcArray<AcGePoint2d> pts;
+  for (int i = 0; i < s.vertices.length(); ++i) pts.append(AcGePoint2d(s.vertices[i].x, s.vertices[i].y));
+  AcDbPolyline outline;
+  if (!KxPoly::AssignPoly(pts, s.bulges, outline)) return false;
+  AcGePoint3d far;
+  if (!KxPoly::GetFarPoint(outline, AcGeVector2d(-1, 0), far)) return false;
+  reach = -far.x;
+  return true;
+}
+
+}  // namespace
+
+int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
+  bool ring = false, lintel = false, restsOnWall = false;
+  int comId = -1;
+  AcDbDatabase* db = nullptr;
+  {
+    BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!beam) return 0;
+    ring = CKxAcQuanLiang::cast(beam.get()) != nullptr;
+    lintel = CKxAcGuoLiang::cast(beam.get()) != nullptr;
+    restsOnWall = ring || lintel || CKxAcAnLiang::cast(beam.get()) != nullptr;
+    comId = beam->GetComId();
+    db = beam->database();
+  }
+  CKXLiangEnt record;
+  record.ReadXData(id);
+
+  bool needWall = true;
+  if (ring) {
+    CString vectorId;
+    CComponentsContainer::GetComAttribute(comId, L"VectorID_Gj", vectorId);
+    needWall = vectorId == kAlongWallsVectorId;
+  }
+
+  int host = -1;
+  if (restsOnWall && needWall) {
+    if (record.m_hQiang.isNull()) {
+      // A lintel still has its opening to go by; the others have nothing to size against.
+      if (!lintel) return 0;
+    } else {
+      AcDbObjectId wall;
+      int wallComId = -1;
+      if (KxFun::cad::Handle2Id(db, record.m_hQiang, wall) && YvPubFun::GetComIdFromObjId(wall, wallComId)) host = wallComId;
+    }
+  }
+  return UpdateSizeInfoCmn(id, host);
+}
+
+int CCompLogicLiang::UpdateSizeInfoCmn(AcDbObjectId id, int hostComId) {
+  int comId = -1;
+  double width = 0, height = 0;
+  bool variable = false, lintel = false;
+  {
+    BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!beam) return 0;
+    comId = beam->GetComId();
+    width = beam->GetWidth();
+    height = beam->GetHeight();
+    variable = beam->IsBJM() != 0;
+    lintel = CKxAcGuoLiang::cast(beam.get()) != nullptr;
+  }
+  CString name;
+  if (!CYvComponentManager::Instance()->GetComName(comId, name)) return 0;
+
+  if (variable) {
+    // A section of the beam's own: only the left width follows, centred on the line.
+    BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
+    if (!beam) return 0;
+    beam->SetLeftWidth(beam->GetWidth() / 2);
+    initTextPositionIfUnset(*beam);
+    beam->Invalidate();
+    return 1;
+  }
+
+  CString vectorId;
+  CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, CComParmsSet_ParmName::VectorID, vectorId);
+  const bool wallWidth = isWallWidthSection(vectorId);
+  CString text;
+  if (wallWidth) {
+    // Wall widths are whole millimetres: the integer the text begins with.
+    CComponentsContainer::GetComAttribute(hostComId, CComParmsSet_ParmName::Width, text);
+    width = _wtoi(text.GetString());
+    if (hostComId == -1) {
+      KXERROR::PrintInfo(L"CCompLogicLiang::UpdateSizeInfoCmn::梁没有墙", 1000);
+      if (lintel) width = kLintelWidthWithoutWall;
+    }
+  } else if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text)) {
+    width = _wtof(text.GetString());
+  }
+  text.Empty();
+  if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
+    height = _wtof(text.GetString());
+
+  double left = width / 2;
+  double reach = 0;
+  if (!wallWidth && sectionLeftReach(comId, reach)) left = reach;
+
+  BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
+  if (!beam) return 0;
+  beam->setWidth(width);
+  beam->SetHeight(height);
+  // A mirrored straight beam has its section turned over its line; an arc beam's mirror is
+  // already in the direction of its arc.
+  if (beam->IsMirror() && !beam->IsArcLiang()) left = width - left;
+  beam->SetLeftWidth(left);
+  initTextPositionIfUnset(*beam);
+  beam->Invalidate();
+  return 1;
+}
+
+int CCompLogicLiang::UpdateSizeInfo_GL(AcDbObjectId id) {
+  if (!UpdateSizeInfo(id)) return 0;
+  int comId = -1;
+  if (!GetLiangComId(id, comId)) return 0;
+
+  CString text;
+  CComponentsContainer::GetComAttribute(comId, L"gzcd", text);
+  const double bearing = (text.IsEmpty() || text == L"0") ? 0 : _wtof(text.GetString());
+  {
+    // Not a lintel after all: the bearing length has no place, the ends are still laid.
+    TKxAcDbOpenAcTion<CKxAcGuoLiang> lintel(id, AcDb::kForWrite, __FILE__, __LINE__);
+    if (lintel) {
+      lintel->SetGZ_Default(bearing);
+      lintel->Invalidate();
+    }
+  }
+
+  AcGePoint3d start, end, middle;
+  AcDbDatabase* db = nullptr;
+  {
+    BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!beam) return 0;
+    start = beam->GetBeginPoint();
+    end = beam->GetEndPoint();
+    middle = beam->GetArcCenter();
+    db = beam->database();
+  }
+  CKXLiangEnt record;
+  record.ReadXData(id);
+  AcDbObjectId opening;
+  if (!KxFun::cad::Handle2Id(db, record.m_hDWH, opening)) return 0;
+
+  const AcArray<CGjOp*> ops = CRegistOpSingle::GetMe(AcArray<int>{12, 13, 14, 15, 17, 16});
+  CGjOp* op = YvPubFun::GetGJOpSuitable(opening, ops);
+  if (!op) return 0;
+  CPropVariants props;
+  op->GetVariant(opening, props);
+  CPropVariant value;
+  if (!props.GetValue(L"centPly", value) || !value.GetPolyline()) return 0;
+  const AcDbPolyline& centre = *value.GetPolyline();
+
+  // A lintel whose middle lies on no segment of its opening (moved off it, or an opening
+  // without segments) has no segment to be laid on: its ends stay as they are.
+  const int n = static_cast<int>(centre.numVerts());
+  const int i = KxPoly::GetPtIndex(centre, middle);
+  if (i < 0 || i >= n || n < 2) return 0;
+  AcGePoint3d p1, p2;
+  double b = 0;
+  centre.getPointAt(static_cast<unsigned>(i), p1);
+  centre.getPointAt(static_cast<unsigned>((i + 1) % n), p2);
+  centre.getBulgeAt(static_cast<unsigned>(i), b);
+  const bool same = (p2 - p1).angleTo(end - start) < kHalfPi;
+
+  BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
+  if (!beam) return 0;
+  const AcGePoint3d& first = same ? p1 : p2;
+  const AcGePoint3d& second = same ? p2 : p1;
+  // Only the plan position changes: the lintel keeps the heights of its ends.
+  beam->setPointAt(0, AcGePoint3d(first.x, first.y, start.z));
+  beam->setPointAt(1, AcGePoint3d(second.x, second.y, end.z));
+  beam->SetBulge(same ? b : -b);
+  return 1;
+}
+
+int CCompLogicLiang::GetSizeInfo(AcDbObjectId id, CString& text) {
+  int comId = -1;
+  if (!YvPubFun::GetComIdFromObjId(id, comId)) return 0;
+  int mode = 0;
+  double value = 0;
+  if (!YvPubFun::GetBGModeFromComId(comId, mode, value)) return 0;
+  if (mode == 0) value = 0;
+  double start = 0, end = 0;
+  GetDiBG(id, start, end);
+  start += value;
+  end += value;
+
+  double width = 0, height = 0;
+  bool sloped = false, arched = false;
+  {
+    BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!beam) return 0;
+    width = beam->GetWidth();
+    height = beam->GetHeight();
+    sloped = beam->IsXLiang() != 0;
+    arched = (beam->GetLiangType() & CKxAcLiang::LT_GLIANG) != 0;
+  }
+
+  int parametric = 1;
+  CComponentsContainer::CheckVectorMode(comId, parametric);
+  const CString section = parametric ? kxcommon::SimpleStr(width, 3) + L"*" + kxcommon::SimpleStr(height, 3) : CString(L" 异型 ");
+  CString elevation = kxcommon::SimpleStr(start, 3);
+  if (sloped || arched) elevation += L"~" + kxcommon::SimpleStr(end, 3);
+  CString rise;
+  if (arched) {
+    CKXLiangEnt record;
+    record.GetFromLiang(id);
+    rise = L"," + kxcommon::SimpleStr(record.m_dGongGao, 3);
+  }
+  text = section + L";" + elevation + rise;
+  return 1;
+}
