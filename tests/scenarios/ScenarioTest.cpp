@@ -4,6 +4,7 @@
 // it. "; component: N" after the project line makes N the current component of the run.
 // REGENERATE=1 rewrites the expected files for review.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -59,7 +60,7 @@ beamhost::Options optionsOf(const fs::path& script) {
     if (line.rfind("; component:", 0) == 0) {
       nlohmann::json project = nlohmann::json::parse(readFile(o.project));
       project["currentComponent"] = std::stoi(line.substr(12));
-      fs::path copy = fs::path(::testing::TempDir()) / (script.stem().string() + ".project.json");
+      fs::path copy = fs::path(::testing::TempDir()) / (script.stem().string() + "_" + std::to_string(::getpid()) + ".project.json");
       std::ofstream(copy, std::ios::binary) << project.dump(1);
       o.project = copy.string();
     }

@@ -3,6 +3,8 @@
 // what an incremental update with only the changed objects may and may not change.
 #include <gtest/gtest.h>
 
+#include "testkit/TestKit.h"
+
 #include <cmath>
 #include <string>
 
@@ -50,13 +52,7 @@ class Attach : public ::testing::Test {
   CCompLogicLiang& logic() { return *CCompLogicLiang::Instance(); }
 
   AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db_, ent);
   }
   AcDbObjectId addWall(AcGePoint3d a, AcGePoint3d b, int comId = ids::kConcreteWall, double width = 200) {
     auto* w = new CKxAcWall(a, b);

@@ -3,6 +3,8 @@
 // type that has no layer entry and with the removal of one-beam groups, and span widths.
 #include <gtest/gtest.h>
 
+#include "testkit/TestKit.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -91,13 +93,7 @@ class Update : public ::testing::Test {
   CCompLogicLiang& logic() { return *CCompLogicLiang::Instance(); }
 
   AcDbObjectId append(AcDbEntity* ent) {
-    AcDbBlockTableRecord* ms = nullptr;
-    EXPECT_EQ(acdbOpenObject(ms, db_.modelSpaceId(), AcDb::kForWrite), Acad::eOk);
-    AcDbObjectId id;
-    EXPECT_EQ(ms->appendAcDbEntity(id, ent), Acad::eOk);
-    ent->close();
-    ms->close();
-    return id;
+    return testkit::appendToModelSpace(db_, ent);
   }
   AcDbObjectId addBeam(int comId, AcGePoint3d b, AcGePoint3d e, bool ring = false) {
     CKxAcLiang* l = ring ? new CKxAcQuanLiang(b, e) : new CKxAcLiang(b, e);

@@ -1,6 +1,7 @@
 // The beam entities: kinds and the open-as-beam rule, component refusal per class, type bits,
 // section and arc geometry, plan outlines, filing of every field, filters and what they draw.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "testkit/TestKit.h"
 
@@ -379,7 +380,7 @@ TEST_F(Beams, SaveAndLoadKeepTheBeamsAndTheirOpening) {
     saved.emplace_back(id.handle(), fileOut(*obj, &db));
     obj->close();
   }
-  const std::string path = ::testing::TempDir() + "beams.json";
+  const std::string path = ::testing::TempDir() + "beams_" + std::to_string(::getpid()) + ".json";
   std::string error;
   ASSERT_TRUE(saveDrawing(db, path, error)) << error;
   AcDbDatabase loaded;

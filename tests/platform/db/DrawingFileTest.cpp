@@ -1,6 +1,7 @@
 // The drawing file: lossless round trips with every kind of object, messages for each kind of
 // bad file (and the target left as it was), and saves that fail without harming the old file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -105,7 +106,7 @@ json toJson(AcDbDatabase& db) {
 struct TempDir {
   fs::path path;
   TempDir() {
-    path = fs::temp_directory_path() / ("db_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+    path = fs::temp_directory_path() / ("db_test_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(path);
     fs::create_directories(path);

@@ -1,6 +1,7 @@
 // The floor builder: what it builds for grids of several sizes, and the example files that it
 // and the project builder generate (REGENERATE=1 rewrites them).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -119,7 +120,7 @@ TEST(Examples, MatchTheBuilders) {
   AcDbDatabase db;
   testkit::buildFloor(db);
   std::string error;
-  const std::string tmp = ::testing::TempDir() + "floor.json";
+  const std::string tmp = ::testing::TempDir() + "floor_" + std::to_string(::getpid()) + ".json";
   ASSERT_TRUE(saveDrawing(db, tmp, error)) << error;
   std::string floor = readFile(tmp);
   if (regenerate) std::ofstream(dir + "floor.json", std::ios::binary) << floor;

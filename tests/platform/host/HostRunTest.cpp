@@ -3,6 +3,7 @@
 // drawing and the plan, and runs can follow each other in one process.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,9 @@ void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, st
 class HostRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / ("beamhost_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // One folder per test and process, so that two builds' test runs never share one.
+    dir = fs::path(::testing::TempDir()) / ("beamhost_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                            "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     writeFile(dir / "project.json", testkit::buildProject().toJson().dump(1));

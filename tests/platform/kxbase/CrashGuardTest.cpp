@@ -1,6 +1,7 @@
 // The crash guard: verdicts, faults raised through the hook (also from inside a platform call),
 // thrown exceptions, the saver and its recovery file, and scope objects on the way out.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -30,7 +31,7 @@ class CrashGuard : public ::testing::Test {
     CKxFaultHook::Instance().Disarm();
     CGUtilDb::Reset();
     script::Transcript::instance().clear();
-    dir_ = fs::temp_directory_path() / ("kxguard-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+    dir_ = fs::temp_directory_path() / ("kxguard-" + std::to_string(::getpid()) + "-" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
