@@ -64,10 +64,10 @@ void BM_LinesToLiang(benchmark::State& state) {
   auto db = std::make_unique<AcDbDatabase>();
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   int n = sideFor(state.range(0));
-  testkit::FloorSpec spec;
-  spec.baysX = spec.baysY = n;
-  spec.spacingX = spec.spacingY = kBay;
-  testkit::Floor floor = testkit::buildFloor(*db, spec);
+  testkit::FloorSpec layout;
+  layout.baysX = layout.baysY = n;
+  layout.spacingX = layout.spacingY = kBay;
+  testkit::Floor floor = testkit::buildFloor(*db, layout);
   int entities = floor.axes.length() + floor.columns.length() + floor.walls.length() + floor.openings.length();
 
   int64_t beams = 0;

@@ -26,10 +26,10 @@ struct BenchFloor {
 // n x n bays of the test floor: axis grid, columns, walls with their doors and windows.
 BenchFloor makeFloor(int n) {
   BenchFloor f{std::make_unique<AcDbDatabase>(), 0};
-  testkit::FloorSpec spec;
-  spec.baysX = spec.baysY = n;
-  spec.spacingX = spec.spacingY = kBay;
-  testkit::Floor built = testkit::buildFloor(*f.db, spec);
+  testkit::FloorSpec layout;
+  layout.baysX = layout.baysY = n;
+  layout.spacingX = layout.spacingY = kBay;
+  testkit::Floor built = testkit::buildFloor(*f.db, layout);
   f.entities = built.axes.length() + built.columns.length() + built.walls.length() + built.openings.length();
   return f;
 }

@@ -63,10 +63,10 @@ void BM_UpdateLiangs(benchmark::State& state) {
   RegisterFloorEntityOps();
   auto db = std::make_unique<AcDbDatabase>();
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  testkit::FloorSpec spec;
-  spec.baysX = spec.baysY = static_cast<int>(state.range(0));
-  spec.spacingX = spec.spacingY = kBay;
-  const testkit::Floor floor = testkit::buildFloor(*db, spec);
+  testkit::FloorSpec layout;
+  layout.baysX = layout.baysY = static_cast<int>(state.range(0));
+  layout.spacingX = layout.spacingY = kBay;
+  const testkit::Floor floor = testkit::buildFloor(*db, layout);
   const AcArray<AcDbObjectId> beams = layBeams(*db, floor);
   CCompLogicLiang* logic = CCompLogicLiang::Instance();
 

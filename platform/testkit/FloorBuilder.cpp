@@ -45,37 +45,37 @@ std::wstring letters(int i) {
 
 }  // namespace
 
-Floor buildFloor(AcDbDatabase& db, const FloorSpec& spec) {
+Floor buildFloor(AcDbDatabase& db, const FloorSpec& layout) {
   Floor floor;
   AcDbBlockTableRecord* ms = nullptr;
   if (acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return floor;
-  const double w = spec.baysX * spec.spacingX, h = spec.baysY * spec.spacingY;
-  auto gx = [&](int i) { return i * spec.spacingX; };
-  auto gy = [&](int j) { return j * spec.spacingY; };
+  const double w = layout.baysX * layout.spacingX, h = layout.baysY * layout.spacingY;
+  auto gx = [&](int i) { return i * layout.spacingX; };
+  auto gy = [&](int j) { return j * layout.spacingY; };
 
-  for (int i = 0; i <= spec.baysX; ++i) {
-    auto* a = new CKxAxisLine(AcGePoint3d(gx(i), -spec.overhang, 0), AcGePoint3d(gx(i), h + spec.overhang, 0), std::to_wstring(i + 1));
+  for (int i = 0; i <= layout.baysX; ++i) {
+    auto* a = new CKxAxisLine(AcGePoint3d(gx(i), -layout.overhang, 0), AcGePoint3d(gx(i), h + layout.overhang, 0), std::to_wstring(i + 1));
     a->setLayer(layers::kAxis);
     floor.axes.append(append(ms, a));
   }
-  for (int j = 0; j <= spec.baysY; ++j) {
-    auto* a = new CKxAxisLine(AcGePoint3d(-spec.overhang, gy(j), 0), AcGePoint3d(w + spec.overhang, gy(j), 0), letters(j));
+  for (int j = 0; j <= layout.baysY; ++j) {
+    auto* a = new CKxAxisLine(AcGePoint3d(-layout.overhang, gy(j), 0), AcGePoint3d(w + layout.overhang, gy(j), 0), letters(j));
     a->setLayer(layers::kAxis);
     floor.axes.append(append(ms, a));
   }
 
-  for (int j = 0; j <= spec.baysY; ++j)
-    for (int i = 0; i <= spec.baysX; ++i) {
-      auto* c = new CKxAcPole(AcGePoint3d(gx(i), gy(j), 0), spec.columnSize, spec.columnSize);
-      c->SetComId(spec.columnComId);
+  for (int j = 0; j <= layout.baysY; ++j)
+    for (int i = 0; i <= layout.baysX; ++i) {
+      auto* c = new CKxAcPole(AcGePoint3d(gx(i), gy(j), 0), layout.columnSize, layout.columnSize);
+      c->SetComId(layout.columnComId);
       c->setLayer(layers::kColumn);
       floor.columns.append(append(ms, c));
     }
 
   // A wall from a to b, with its opening in the middle.
   auto wall = [&](const AcGePoint3d& a, const AcGePoint3d& b, bool border, bool vertical) {
-    int comId = border ? spec.outerWallComId : (vertical ? spec.concreteWallComId : spec.innerWallComId);
-    double width = border ? spec.outerWallWidth : (vertical ? spec.concreteWallWidth : spec.innerWallWidth);
+    int comId = border ? layout.outerWallComId : (vertical ? layout.concreteWallComId : layout.innerWallComId);
+    double width = border ? layout.outerWallWidth : (vertical ? layout.concreteWallWidth : layout.innerWallWidth);
     auto* wl = new CKxAcWall(a, b);
     wl->SetComId(comId);
     wl->setWidth(width);
@@ -85,12 +85,12 @@ Floor buildFloor(AcDbDatabase& db, const FloorSpec& spec) {
     floor.walls.append(wallId);
     if (border || !vertical) ++floor.brickWalls;
     else ++floor.concreteWalls;
-    if (!spec.openings) return;
-    double len = border ? spec.windowLength : spec.doorLength;
+    if (!layout.openings) return;
+    double len = border ? layout.windowLength : layout.doorLength;
     AcGeVector3d d = (b - a).normal();
     AcGePoint3d mid(a.x + (b.x - a.x) / 2, a.y + (b.y - a.y) / 2, 0);
     auto* o = new CKxAcDwhEnt(mid - d * (len / 2), mid + d * (len / 2), width);
-    o->SetComId(border ? spec.windowComId : spec.doorComId);
+    o->SetComId(border ? layout.windowComId : layout.doorComId);
     o->AddQiang(wallId);
     o->setLayer(layers::kOpening);
     floor.openings.append(append(ms, o));
@@ -98,12 +98,12 @@ Floor buildFloor(AcDbDatabase& db, const FloorSpec& spec) {
     else ++floor.doors;
   };
   // Along x (horizontal grid lines), then along y (vertical grid lines).
-  for (int j = 0; j <= spec.baysY; ++j)
-    for (int i = 0; i < spec.baysX; ++i)
-      wall(AcGePoint3d(gx(i), gy(j), 0), AcGePoint3d(gx(i + 1), gy(j), 0), j == 0 || j == spec.baysY, false);
-  for (int i = 0; i <= spec.baysX; ++i)
-    for (int j = 0; j < spec.baysY; ++j)
-      wall(AcGePoint3d(gx(i), gy(j), 0), AcGePoint3d(gx(i), gy(j + 1), 0), i == 0 || i == spec.baysX, true);
+  for (int j = 0; j <= layout.baysY; ++j)
+    for (int i = 0; i < layout.baysX; ++i)
+      wall(AcGePoint3d(gx(i), gy(j), 0), AcGePoint3d(gx(i + 1), gy(j), 0), j == 0 || j == layout.baysY, false);
+  for (int i = 0; i <= layout.baysX; ++i)
+    for (int j = 0; j < layout.baysY; ++j)
+      wall(AcGePoint3d(gx(i), gy(j), 0), AcGePoint3d(gx(i), gy(j + 1), 0), i == 0 || i == layout.baysX, true);
   ms->close();
 
   colourLayer(db, layers::kAxis, 1);

@@ -35,6 +35,6 @@ struct Floor {
 
 // Builds into model space of db (the entities are closed again). Layers get the colours of
 // the test project's layer table.
-Floor buildFloor(AcDbDatabase& db, const FloorSpec& spec = {});
+Floor buildFloor(AcDbDatabase& db, const FloorSpec& layout = {});
 
 }  // namespace testkit

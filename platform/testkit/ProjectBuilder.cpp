@@ -39,10 +39,10 @@ void setVector(CProjectData::Component& c, const std::wstring& vectorId) {
 
 }  // namespace
 
-CProjectData buildProject(const ProjectSpec& spec) {
+CProjectData buildProject(const ProjectSpec& layout) {
   CProjectData p;
-  for (int f = 1; f <= spec.floors; ++f)
-    p.addFloor({f, f == 1 ? std::wstring(L"首层") : L"第" + std::to_wstring(f) + L"层", (f - 1) * spec.floorHeight, spec.floorHeight});
+  for (int f = 1; f <= layout.floors; ++f)
+    p.addFloor({f, f == 1 ? std::wstring(L"首层") : L"第" + std::to_wstring(f) + L"层", (f - 1) * layout.floorHeight, layout.floorHeight});
 
   auto addBeam = [&](int id, const wchar_t* name, int type, const wchar_t* width, const wchar_t* height, const std::wstring& vectorId) {
     CProjectData::Component c = component(id, name, type, 1);
@@ -124,11 +124,11 @@ CProjectData buildProject(const ProjectSpec& spec) {
   for (int t : {601, 602, 603, 604, 605, 607}) layer(t, layers::kOpening, 4);
 
   p.setConfig(L"Liang", L"nDivisionNumForEllipseForLiang", 10LL);
-  p.setCurrentFloor(spec.currentFloor);
-  p.setCurrentComponent(spec.currentComponent);
+  p.setCurrentFloor(layout.currentFloor);
+  p.setCurrentComponent(layout.currentComponent);
   return p;
 }
 
-void loadProject(const ProjectSpec& spec) { CProjectData::Instance() = buildProject(spec); }
+void loadProject(const ProjectSpec& layout) { CProjectData::Instance() = buildProject(layout); }
 
 }  // namespace testkit

@@ -45,8 +45,8 @@ struct ProjectSpec {
   int currentComponent = ids::beam(101);  // -1 for none
 };
 
-CProjectData buildProject(const ProjectSpec& spec = {});
+CProjectData buildProject(const ProjectSpec& layout = {});
 // Builds the project and makes it the one the services answer from.
-void loadProject(const ProjectSpec& spec = {});
+void loadProject(const ProjectSpec& layout = {});
 
 }  // namespace testkit

@@ -21,7 +21,7 @@ std::wstring acutPortableFormat(const wchar_t* fmt) {
       ++j;
       while (j < f.size() && (f[j] == L'*' || (f[j] >= L'0' && f[j] <= L'9'))) ++j;
     }
-    std::wstring spec = f.substr(i, j - i);
+    std::wstring head = f.substr(i, j - i);
     std::wstring length;
     if (f.compare(j, 3, L"I64") == 0) { length = L"ll"; j += 3; }
     else if (f.compare(j, 3, L"I32") == 0) { j += 3; }
@@ -37,7 +37,7 @@ std::wstring acutPortableFormat(const wchar_t* fmt) {
       conv = conv == L'S' ? L's' : L'c';
       if (length != L"l") length.clear();  // %lS stays wide
     }
-    out += spec;
+    out += head;
     out += length;
     out += conv;
     i = j + 1;

@@ -277,9 +277,9 @@ class LiangOnOpening : public LiangCreate {
  protected:
   void SetUp() override {
     LiangCreate::SetUp();
-    testkit::FloorSpec spec;
-    spec.baysX = spec.baysY = 1;
-    floor_ = testkit::buildFloor(db_, spec);
+    testkit::FloorSpec layout;
+    layout.baysX = layout.baysY = 1;
+    floor_ = testkit::buildFloor(db_, layout);
     ASSERT_GT(floor_.openings.length(), 0);
     opening_ = floor_.openings[0];
   }
@@ -313,9 +313,9 @@ TEST_F(LiangOnOpening, LintelWhoseOpeningCannotBeLinkedIsNotLeftBehind) {
   // An opening of another drawing: its handle names nothing in this one, so the lintel cannot be
   // linked to it.
   AcDbDatabase other;
-  testkit::FloorSpec spec;
-  spec.baysX = spec.baysY = 4;
-  testkit::Floor big = testkit::buildFloor(other, spec);
+  testkit::FloorSpec layout;
+  layout.baysX = layout.baysY = 4;
+  testkit::Floor big = testkit::buildFloor(other, layout);
   AcDbObjectId foreign = big.openings[big.openings.length() - 1];
   AcDbObjectId probe;
   ASSERT_NE(db_.getAcDbObjectId(probe, false, foreign.handle()), Acad::eOk);

@@ -51,9 +51,9 @@ class DrawInput : public ::testing::Test {
   void SetUp() override {
     testkit::loadProject();
     acdbHostApplicationServices()->setWorkingDatabase(&db_);
-    testkit::FloorSpec spec;
-    spec.openings = false;
-    testkit::buildFloor(db_, spec);
+    testkit::FloorSpec layout;
+    layout.openings = false;
+    testkit::buildFloor(db_, layout);
     testkit::startScript("");
     updater().Reset();
     DllMain(moduleInstance(), DLL_PROCESS_ATTACH, nullptr);

@@ -180,9 +180,9 @@ TEST_F(Update, TextPositionFromStartElevationAndLength) {
 // finds: size succeeds after bit 8 ran first, whatever the order of the bits, and fails without
 // it, which then stops the name and text steps but not the layer display.
 TEST_F(Update, StepsRunAttachSizeNameTextAndStopAtAFailure) {
-  testkit::FloorSpec spec;
-  spec.openings = false;
-  testkit::buildFloor(db_, spec);
+  testkit::FloorSpec layout;
+  layout.openings = false;
+  testkit::buildFloor(db_, layout);
   struct Case {
     int flags;
     bool sized;
@@ -193,7 +193,7 @@ TEST_F(Update, StepsRunAttachSizeNameTextAndStopAtAFailure) {
     read(id, [&](CKxAcLiang& b) {
       EXPECT_EQ(b.GetShowInfo(), shownFlags(105)) << c.flags;
       if (c.sized) {
-        EXPECT_EQ(b.GetWidth(), spec.outerWallWidth) << c.flags;
+        EXPECT_EQ(b.GetWidth(), layout.outerWallWidth) << c.flags;
         EXPECT_EQ(b.GetName(), comName(testkit::ids::kRingBeamAlongWalls)) << c.flags;
         if (c.flags & 4) {
           EXPECT_NE(b.GetTextPos(), AcGePoint3d::kOrigin) << c.flags;

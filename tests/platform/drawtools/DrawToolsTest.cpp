@@ -226,9 +226,9 @@ class AxisGrid : public DrawTools {
  protected:
   void SetUp() override {
     DrawTools::SetUp();
-    testkit::FloorSpec spec;
-    spec.openings = false;
-    floor_ = testkit::buildFloor(db_, spec);
+    testkit::FloorSpec layout;
+    layout.openings = false;
+    floor_ = testkit::buildFloor(db_, layout);
   }
   testkit::Floor floor_;
 };

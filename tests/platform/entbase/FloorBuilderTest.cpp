@@ -41,10 +41,10 @@ TEST(FloorBuilder, CountsFollowTheGrid) {
   for (Grid g : {Grid{1, 1}, Grid{3, 2}, Grid{5, 4}}) {
     SCOPED_TRACE(std::to_string(g.nx) + "x" + std::to_string(g.ny));
     AcDbDatabase db;
-    testkit::FloorSpec spec;
-    spec.baysX = g.nx;
-    spec.baysY = g.ny;
-    testkit::Floor f = testkit::buildFloor(db, spec);
+    testkit::FloorSpec layout;
+    layout.baysX = g.nx;
+    layout.baysY = g.ny;
+    testkit::Floor f = testkit::buildFloor(db, layout);
     int walls = g.nx * (g.ny + 1) + (g.nx + 1) * g.ny;
     int border = 2 * (g.nx + g.ny);
     EXPECT_EQ(f.axes.length(), g.nx + g.ny + 2);

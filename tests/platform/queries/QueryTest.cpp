@@ -176,10 +176,10 @@ TEST_F(Queries, ComponentOutlineAndOpOfAnEntity) {
 
 // The spatial query against the brute-force answer: every candidate tested on its outline.
 TEST_F(Queries, ObjectsInAnAreaMatchABruteForceAnswer) {
-  testkit::FloorSpec spec;
-  spec.baysX = 6;
-  spec.baysY = 5;
-  testkit::Floor f = testkit::buildFloor(db, spec);
+  testkit::FloorSpec layout;
+  layout.baysX = 6;
+  layout.baysY = 5;
+  testkit::Floor f = testkit::buildFloor(db, layout);
   Ids candidates = concat(f.walls, f.openings, f.columns);
 
   struct Area {
