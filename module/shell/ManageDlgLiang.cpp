@@ -1,6 +1,10 @@
 // The dialog manager singleton: making, showing, hiding and destroying the bars.
 #include "shell/ManageDlgLiang.h"
 
+#include "generation/DlgAutoGL_Main.h"
+#include "generation/DlgAutoJY_Main.h"
+#include "generation/DlgAutoQL_Main.h"
+
 #include <memory>
 
 #include "arx/doc/DocManager.h"
@@ -52,6 +56,21 @@ CManageDlgLiang::~CManageDlgLiang() {
   DestroyOwned(m_pDlgAutoQL);
   DestroyOwned(m_pDlgAutoJY);
 }
+
+namespace {
+template <class TDlg>
+TDlg* MakeOnce(TDlg*& slot) {
+  if (!slot) {
+    ResourceScope resources;
+    slot = new TDlg(nullptr);
+  }
+  return slot;
+}
+}  // namespace
+
+CDlgAutoGL_Main* CManageDlgLiang::GetAutoGLDlg() { return MakeOnce(m_pDlgAutoGL); }
+CDlgAutoQL_Main* CManageDlgLiang::GetAutoQLDlg() { return MakeOnce(m_pDlgAutoQL); }
+CDlgAutoJY_Main* CManageDlgLiang::GetAutoJYDlg() { return MakeOnce(m_pDlgAutoJY); }
 
 template <class TBar>
 TBar* CManageDlgLiang::ShowBar(TBar*& slot) {

@@ -2,7 +2,9 @@
 // created once, kept with its settings, and destroyed at unload. At most one bar is visible.
 #pragma once
 
-class CDialog;
+class CDlgAutoGL_Main;
+class CDlgAutoJY_Main;
+class CDlgAutoQL_Main;
 class CDlgDrawLX;
 class CDlgBG;
 class CDlgMTJC;
@@ -32,6 +34,12 @@ class CManageDlgLiang {
   CDlgBG* GetBGDlg() const { return m_pDlgBG; }
   CDlgMTJC* GetMTJCDlg() const { return m_pDlgMTJC; }
 
+  // The generation dialogs: each is made the first time (under the module's resource handle,
+  // with no parent and no window yet) and kept with its rules until unload.
+  CDlgAutoGL_Main* GetAutoGLDlg();
+  CDlgAutoQL_Main* GetAutoQLDlg();
+  CDlgAutoJY_Main* GetAutoJYDlg();
+
  private:
   CManageDlgLiang() = default;
   CManageDlgLiang(const CManageDlgLiang&) = delete;
@@ -45,7 +53,7 @@ class CManageDlgLiang {
   CDlgMTJC* m_pDlgMTJC = nullptr;
   // The automatic-lintel, automatic-ring-beam and automatic-haunch dialogs, made by their
   // commands on first use and kept with their conditions until unload.
-  CDialog* m_pDlgAutoGL = nullptr;
-  CDialog* m_pDlgAutoQL = nullptr;
-  CDialog* m_pDlgAutoJY = nullptr;
+  CDlgAutoGL_Main* m_pDlgAutoGL = nullptr;
+  CDlgAutoQL_Main* m_pDlgAutoQL = nullptr;
+  CDlgAutoJY_Main* m_pDlgAutoJY = nullptr;
 };

@@ -20,6 +20,9 @@
 #include "shell/DlgDrawLX.h"
 #include "shell/DlgMTJC.h"
 #include "shell/HideDlgGuard.h"
+#include "generation/DlgAutoGL_Main.h"
+#include "generation/DlgAutoJY_Main.h"
+#include "generation/DlgAutoQL_Main.h"
 #include "shell/ManageDlgLiang.h"
 
 extern "C" BOOL DllMain(HINSTANCE, DWORD, void*);
@@ -332,6 +335,29 @@ TEST_F(Bars, ReleaseDestroysEveryWindowThatStillExists) {
   // The next use starts from a fresh owner whose bars open with their presets.
   EXPECT_EQ(manager().GetBGDlg(), nullptr);
   EXPECT_EQ(shown(manager().ShowBGDlg(), IDC_COMBO_BG), L"随属性");
+}
+
+TEST_F(Bars, GenerationDialogsAreMadeOnceWithoutWindowsAndKeepTheirRules) {
+  CDlgAutoGL_Main* gl = manager().GetAutoGLDlg();
+  ASSERT_NE(gl, nullptr);
+  EXPECT_EQ(gl->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(gl->m_nRange, 0);
+  EXPECT_EQ(gl->m_arrConditions.GetSize(), 0);
+  CCondition_AutoGL rule;
+  rule.componentId = 6;
+  rule.hostTypes.append(601);
+  gl->m_arrConditions.Add(rule);
+  EXPECT_EQ(manager().GetAutoGLDlg(), gl);
+  EXPECT_EQ(manager().GetAutoGLDlg()->m_arrConditions[0].componentId, 6);
+
+  CDlgAutoQL_Main* ql = manager().GetAutoQLDlg();
+  ASSERT_NE(ql, nullptr);
+  EXPECT_FALSE(ql->m_bOverOpenings);
+  CDlgAutoJY_Main* jy = manager().GetAutoJYDlg();
+  ASSERT_NE(jy, nullptr);
+  EXPECT_TRUE(jy->m_arrJiaYeComIds.isEmpty());
+  // Each was made under the module's resources, which are given back (TearDown checks it).
+  EXPECT_EQ(AfxGetResourceHandle(), resourceBefore_);
 }
 
 }  // namespace
