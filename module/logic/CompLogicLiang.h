@@ -8,7 +8,9 @@
 #include "KxCadBase/GeBorder.h"
 #include "mfc/CArray.h"
 
+class AcDbDatabase;
 class CFastBG;
+class CKxAcLiangZZ;
 
 class CString;
 
@@ -181,6 +183,101 @@ class CCompLogicLiang {
   // first column (type 201) that does, printing that column's handle; none fitting keeps the old.
   // 0 for no haunches, else 1.
   int UpdateJiaYeZhu(const AcArray<AcDbObjectId>& ids, int flags);
+
+  // Beam groups and span entities (CompLogicLiang_Group.cpp). A beam group is a drawing group
+  // whose name holds kGroupHead anywhere; it holds the beams of one multi-span beam and at most
+  // one span entity. New beam groups are named kGroupHead + the handle text of a member beam.
+  static constexpr const wchar_t* kGroupHead = L"WUBO_LIANG_";
+  CString GetGroupHead() const;
+  // A free name for a new group of the beam in db: the plain name, else the suffixes 1 ... 98 in
+  // turn; the first name met whose group is empty has that group removed and is reused at once.
+  // 0 with name untouched when the beam has no handle; 0 after the message "分组溢出!" when all
+  // 99 names hold members (name then ends in "99", a name not tried). Else 1.
+  int CreateGroupName(AcDbDatabase* db, const AcDbObjectId& beam, CString& name);
+  // Puts all listed objects into one beam group: the first beam group any of them is in (they
+  // leave every other beam group of theirs; other members stay), else a new group named for the
+  // first object in the current document's database. 0 for an empty list, and when the new
+  // group cannot be created (group then untouched); else 1.
+  int GroupLiang(const AcArray<AcDbObjectId>& ids, AcDbObjectId& group);
+  // 1 when a member of the object's first group is a span entity.
+  int HasZZInGroup(AcDbObjectId id);
+  // The span entity among a group's members (given a group id) or among the members of an
+  // entity's beam group; 0 when there is none. Never throws: a failure prints "获取支座失败!".
+  int GetZZOfGroup(AcDbObjectId groupOrEntity, AcDbObjectId& zz);
+  // Erases every span entity of db's model space whose first group has at most one member, or
+  // that is in no group; groups stay. 0 without model space.
+  int PurgeZZGroups(AcDbDatabase* db);
+  // Adds width "*" height under the section key to each span of the beam's group's span entity
+  // whose midpoint lies less than width from the beam's centre line (width itself does not count).
+  void UpdateZZKuaJM(const AcDbObjectId& beam, double width, double height);
+  // The spans whose begin lies nearest the beam's start (first) and whose end lies nearest its
+  // end (last); on ties the lower index. 0 for a null span entity, a beam that does not open, or
+  // no spans.
+  int GetZZKuaRangeOnLiang(CKxAcLiangZZ* zz, AcDbObjectId beam, int& first, int& last);
+  // Elevation text z ("%.3f") on the spans first ... last under the beam; mode 1 removes it
+  // instead. 1, nothing changed, for a beam without span entity; 0 when the span entity does not
+  // open for write or the range is not found.
+  int SetZZKuaBG(AcDbObjectId beam, int mode, double z);
+  // Splits a multi-span beam where the elevation ranges (bottom to top) of neighbouring beam ends
+  // along the chain no longer meet (within 1.0; touching counts): the bend flags on both sides of
+  // each cut are cleared, the group is removed, and each part gets its piece of the span entity
+  // (layer "LIANGZZ", its rows of the span data) and its own beam group, appended to newGroups.
+  // 1 also when nothing needs cutting; 0 for no beams or a span entity without span data.
+  int BreakZZByBG(AcDbObjectId group, AcDbObjectId zz, const AcArray<AcDbObjectId>& beams, AcArray<AcDbObjectId>& newGroups);
+
+  // Border chains and bend flags (CompLogicLiang_Chain.cpp). A chain holds one border per beam
+  // in chain order, attached to the beam, tag 1 = 1 when the border runs against its beam. LZ and
+  // RZ mark a bend at a beam's start and end. Ids that do not open as beams are passed over.
+  // Appends the chain of the beams (not emptied first; untouched when no id is a beam). The first
+  // beam decides: an arc gives an arc chain (every arc border counter-clockwise, starting after
+  // the widest angular gap), a straight one a chain along its canonical direction (within 10
+  // degrees of Y towards +Y, else towards +X; a beam at 90 degrees or more to it runs against).
+  void SortLiang(const AcArray<AcDbObjectId>& ids, CArray<CGeBorder>& chain);
+  // Reverses the chain in place (order and every border) when its first border does not begin
+  // at its beam's start (plan points); reversed tells which. 0 when the chain is empty or its
+  // first beam cannot be opened.
+  int MatchBorder2Liang(CArray<CGeBorder>& chain, int& reversed);
+  // Makes every beam run with its border, swapping its bend flags where they fit the previous
+  // beam's end flag only that way round, and its stored end elevations when it was turned. 0 at
+  // the first beam that cannot be opened for write or whose flags fit neither way round (the
+  // beams before it keep their changes).
+  int ReverseLiang(CArray<CGeBorder>& chain);
+  // Where point lies on the chain (three-dimensional distances, strictly below tol): at a border's
+  // begin (i - 1, i) or end (i, i + 1, -1 after the last) the point snaps there and the answer is
+  // 1; on a border's chord (i, -1) with answer 0; elsewhere (-1, -1) with answer 0.
+  int LocatePointOnChain(const CArray<CGeBorder>& chain, AcGePoint3d& point, int& before, int& after, double tol);
+  // First index whose attached object is the border's; -1 when none.
+  int FindBorderOfObj(const CArray<CGeBorder>& chain, const CGeBorder& border);
+  // Bend flags of a whole chain: none at its outer ends, a bend on both sides of every inner
+  // joint except one between two parallel pieces that are both level; then size and name are
+  // refreshed. Always 1.
+  int UpdateZLiangFlags(const AcArray<AcDbObjectId>& ids);
+  // Explicit end elevations (as given, not following the component), the sloped flag when they
+  // differ, and both bend flags.
+  void SetZLiangBG(AcDbObjectId& id, double z1, double z2, int lz, int rz);
+  void SetZLiang(AcDbObjectId& id, int lz, int rz);
+  // The LZ flag, the RZ flag alone; 0 when the beam cannot be opened for write.
+  int SetZLiangStart(AcDbObjectId& id, int flag);
+  int SetZLiangEnd(AcDbObjectId& id, int flag);
+  // Clears both bend flags; the null id does nothing.
+  void ResetZLiang(AcDbObjectId& id);
+  // Clears the flag of the beam end that lies at the border's begin, at its end.
+  void ClearZFlagAtBorderStart(const CGeBorder& border);
+  void ClearZFlagAtBorderEnd(const CGeBorder& border);
+  // After a beam was turned: exchanges LZ and RZ; exchanges the stored cantilever ends (kind 1
+  // and 2 swap, 3 stays, with their value pairs).
+  void ReverseZLiang(AcDbObjectId& id);
+  void SwapStoredEnds(AcDbObjectId& id);
+  // Pair tests, 0 when either cannot be opened as a beam: same height and width; parallel in
+  // space with the explicit slope (1 degree, either sense); a bends at its end and b at its start.
+  int LiangSameJM(AcDbObjectId& a, AcDbObjectId& b);
+  int LiangSameAngle(AcDbObjectId& a, AcDbObjectId& b);
+  int LiangZDian(AcDbObjectId& a, AcDbObjectId& b);
+  // Plan chord from start to end (also for an arc); 0 when the id is no beam.
+  double GetLiangLength(AcDbObjectId& id);
+  // A copy of the beam beside it, with its stored beam record when copy is non-zero. 0, newId
+  // untouched, when the source is not a valid object or cannot be copied.
+  int CloneLiang(AcDbObjectId source, AcDbObjectId& newId, int copy);
 
  private:
   CCompLogicLiang() = default;

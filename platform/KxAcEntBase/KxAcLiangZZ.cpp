@@ -7,6 +7,8 @@
 
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/PlanGeom.h"
+#include "KxDataSet/NDataModelDataSet.h"
+#include "KxBaseClass/KxCommon.h"
 #include "arx/db/Filer.h"
 #include "arx/ge/Matrix3d.h"
 #include "arx/gi/WorldDraw.h"
@@ -116,6 +118,35 @@ int CKxAcLiangZZ::BreakKuaInfo(const AcGePoint3d& pt, CKxAcLiangZZ*& first, CKxA
   first = a.release();
   rest = b.release();
   return 1;
+}
+
+NDataModelDataSet* CKxAcLiangZZ::CreateDataSetFromExData() const {
+  if (spans_.empty()) return nullptr;
+  auto set = std::make_unique<NDataModelDataSet>();
+  for (const CKxAcLiangKua& s : spans_) {
+    const int row = set->InsertRow();
+    for (const auto& [key, value] : s.Values()) set->SetAsString(row, key.c_str(), CString(value.c_str()));
+  }
+  RefreshXTSide(set.get(), xtlx_);
+  return set.release();
+}
+
+NDataModelDataSet* CKxAcLiangZZ::GetSubExData(const NDataModelDataSet* set, int firstRow, int lastRow) {
+  if (!set || firstRow < 0 || lastRow < firstRow || lastRow >= set->GetRowCount()) return nullptr;
+  auto sub = std::make_unique<NDataModelDataSet>();
+  for (int r = firstRow; r <= lastRow; ++r) sub->AppendRow(*set->GetRow(r + 1));
+  return sub.release();
+}
+
+void CKxAcLiangZZ::RefreshXTSide(NDataModelDataSet* set, int xtType) {
+  if (!set) return;
+  const int n = set->GetRowCount();
+  for (int row = 1; row <= n; ++row) {
+    int side = 0;
+    if (row == 1) side |= xtType & 1;
+    if (row == n) side |= xtType & 2;
+    set->SetAsString(row, kXTField, kxcommon::CStr(side));
+  }
 }
 
 std::vector<std::vector<AcGePoint3d>> CKxAcLiangZZ::GetOutlines() const {

@@ -9,6 +9,8 @@
 #include "KxAcEntBase/KxAcLiangKua.h"
 #include "arx/AcArray.h"
 
+class NDataModelDataSet;
+
 class CKxAcLiangZZ : public CKxAcEntity {
   ACRX_DECLARE_MEMBERS(CKxAcLiangZZ)
  public:
@@ -48,6 +50,18 @@ class CKxAcLiangZZ : public CKxAcEntity {
   // first and the first of rest are one row). 0, with nothing made, when the point is farther
   // than kOnSpanTol from every span or at the first or last support.
   int BreakKuaInfo(const AcGePoint3d& pt, CKxAcLiangZZ*& first, CKxAcLiangZZ*& rest, int& shared) const;
+
+  // The span data set: one row per span in span order, its fields the span's keyed texts; the
+  // caller owns it. Null without spans.
+  NDataModelDataSet* CreateDataSetFromExData() const;
+  // A new set (caller owns) with copies of the rows at positions firstRow ... lastRow, counted
+  // from 0; null for a null set, an empty or reversed range, or one outside the set.
+  static NDataModelDataSet* GetSubExData(const NDataModelDataSet* set, int firstRow, int lastRow);
+  // The field under which a data set row keeps its cantilever side: 1 start, 2 end, 0 none.
+  static constexpr const wchar_t* kXTField = L"xt";
+  // Gives the first row the start bit of xtType and the last row the end bit (one row: both),
+  // every other row 0. Nothing for a null or empty set.
+  static void RefreshXTSide(NDataModelDataSet* set, int xtType);
 
   std::vector<std::vector<AcGePoint3d>> GetOutlines() const override;
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;

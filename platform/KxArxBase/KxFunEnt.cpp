@@ -1,7 +1,14 @@
 // Entity functions by id.
 #include "KxArxBase/KxFunEnt.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "KxArxBase/KxAcDbOpenAction.h"
+#include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
+#include "arx/db/Entity.h"
 
 namespace KxFun {
 namespace ent {
@@ -12,6 +19,68 @@ int IsObjectValid(AcDbObjectId id) {
 }
 
 AcDbDatabase* GetDbFromId(AcDbObjectId id) { return id.isNull() ? nullptr : id.database(); }
+
+int CloneObject(AcDbObjectId src, AcDbObjectId& clone) {
+  constexpr int kNorm = 5100, kError = -5001;
+  AcDbEntity* copy = nullptr;
+  AcDbObjectId owner;
+  {
+    CKxAcDbOpenAction source;
+    if (source.Open(src, AcDb::kForRead, __FILE__, __LINE__) != Acad::eOk) return kError;
+    auto* ent = AcDbEntity::cast(source.GetObject());
+    if (!ent) return kError;
+    owner = ent->ownerId();
+    AcRxObject* made = ent->clone();
+    copy = AcDbEntity::cast(made);
+    if (!copy) {
+      delete made;
+      return kError;
+    }
+  }
+  CKxAcDbOpenAction block;
+  auto* record = block.Open(owner, AcDb::kForWrite, __FILE__, __LINE__) == Acad::eOk
+                     ? AcDbBlockTableRecord::cast(block.GetObject())
+                     : nullptr;
+  AcDbObjectId made;
+  if (!record || record->appendAcDbEntity(made, copy) != Acad::eOk) {
+    delete copy;
+    return kError;
+  }
+  copy->close();
+  clone = made;
+  return kNorm;
+}
+
+namespace {
+
+// The stable order of the points along dir, as indices into the points.
+std::vector<int> orderAlong(const AcArray<AcGePoint3d>& points, const AcGeVector3d& dir) {
+  std::vector<double> keys(points.length());
+  for (int i = 0; i < points.length(); ++i) keys[i] = points[i].asVector().dotProduct(dir);
+  std::vector<int> order(points.length());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+  return order;
+}
+
+template <class T>
+void permute(AcArray<T>& items, const std::vector<int>& order) {
+  AcArray<T> sorted;
+  for (int i : order) sorted.append(items[i]);
+  items = sorted;
+}
+
+}  // namespace
+
+void SortPoints(AcArray<AcGePoint3d>& points, const AcGeVector3d& dir) {
+  permute(points, orderAlong(points, dir));
+}
+
+void SortPoints(AcArray<AcGePoint3d>& points, const AcGeVector3d& dir, AcArray<AcDbObjectId>& ids) {
+  const std::vector<int> order = orderAlong(points, dir);
+  if (ids.length() == points.length()) permute(ids, order);
+  permute(points, order);
+}
 
 }  // namespace ent
 }  // namespace KxFun

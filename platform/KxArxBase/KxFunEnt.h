@@ -1,6 +1,10 @@
-// Entity functions by id of the drawing library: validity of an id and the database it lives in.
+// Entity functions by id of the drawing library: validity of an id, the database it lives in,
+// copies of entities and the ordering of points along a direction.
 #pragma once
+#include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
+#include "arx/ge/Point3d.h"
+#include "arx/ge/Vector3d.h"
 
 class AcDbDatabase;
 
@@ -12,6 +16,18 @@ namespace ent {
 int IsObjectValid(AcDbObjectId id);
 // The database of the id; null for the null id.
 AcDbDatabase* GetDbFromId(AcDbObjectId id);
+
+// A copy of the entity (its own fields and extension data, as its class copies them) appended
+// to the block that owns the source, closed. 5100 (RTNORM) with clone set; -5001 (RTERROR),
+// clone untouched, when the source is no entity, cannot be opened for read or its owner cannot
+// be opened for write.
+int CloneObject(AcDbObjectId src, AcDbObjectId& clone);
+
+// Sorts the points by their position along dir (the dot product), ascending, carrying ids in
+// step when it holds as many items as there are points (else ids is left alone). Equal
+// positions keep their order (a stable sort).
+void SortPoints(AcArray<AcGePoint3d>& points, const AcGeVector3d& dir);
+void SortPoints(AcArray<AcGePoint3d>& points, const AcGeVector3d& dir, AcArray<AcDbObjectId>& ids);
 
 }  // namespace ent
 }  // namespace KxFun

@@ -79,6 +79,11 @@ void CGeBorder::Reverse() {
   bulge_ = -bulge_;
 }
 
+int CGeBorder::IsSameDirc(const CGeBorder& other) const {
+  if (IsNull() || other.IsNull()) return 0;
+  return GetVectorLCent().dotProduct(other.GetVectorLCent()) > kOnTol ? 1 : 0;
+}
+
 int CGeBorder::ExtendDist(double dist, int end) {
   if (IsNull()) return 0;
   if (dist == 0) return 1;

@@ -52,6 +52,9 @@ class CGeBorder {
   AcGeVector3d GetLeftVector() const;
   // Swaps the ends and negates the bulge: the same curve run the other way.
   void Reverse();
+  // 1 when both run the same way: their directions of travel at the middle make an angle below
+  // 90 degrees (exactly 90 is not the same way). 0 when either is null.
+  int IsSameDirc(const CGeBorder& other) const;
   // Lengthens the piece along its own line or circle by dist (negative shortens) at the end
   // (end = 1) or at the begin (end = 0). 0, leaving the border as it was, for a null border, for
   // a shortening that would use up the piece, or for an arc that would close into a circle.

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "KxBaseClass/KxCommon.h"
+
 namespace kxcommon {
 
 double GetRationalAngle(double angle) {
@@ -12,5 +14,14 @@ double GetRationalAngle(double angle) {
   if (a < 0) a += kTurn;
   return a >= kTurn ? 0 : a;
 }
+
+double GetAngleOnXY(const AcGeVector3d& v) {
+  if (v.x == 0 && v.y == 0) return 0;
+  return GetRationalAngle(std::atan2(v.y, v.x));
+}
+
+int Compare(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) <= kDblTol ? 1 : 0; }
+int Compare(const AcGePoint2d& a, const AcGePoint2d& b) { return a.distanceTo(b) <= kDblTol ? 1 : 0; }
+int Compare(const AcGeVector3d& a, const AcGeVector3d& b) { return (a - b).length() <= kDblTol ? 1 : 0; }
 
 }  // namespace kxcommon

@@ -1,10 +1,23 @@
-// The plan half of the application's common functions: angles.
+// The plan half of the application's common functions: angles and the fuzzy comparison of
+// points and vectors.
 #pragma once
+#include "arx/ge/Point2d.h"
+#include "arx/ge/Point3d.h"
+#include "arx/ge/Vector3d.h"
 
 namespace kxcommon {
 
 // The angle brought into [0, 2 pi) by whole turns; a result that rounds up to 2 pi is 0.
 // Non-finite angles come back as they are.
 double GetRationalAngle(double angle);
+
+// The polar angle of the vector's plan part, in [0, 2 pi); 0 for a vector without a plan part.
+double GetAngleOnXY(const AcGeVector3d& v);
+
+// Nonzero when the two are equal: their distance (the length of their difference) is at most
+// kDblTol, the tolerance of the fuzzy number comparison; the boundary counts as equal.
+int Compare(const AcGePoint3d& a, const AcGePoint3d& b);
+int Compare(const AcGePoint2d& a, const AcGePoint2d& b);
+int Compare(const AcGeVector3d& a, const AcGeVector3d& b);
 
 }  // namespace kxcommon

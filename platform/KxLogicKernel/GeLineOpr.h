@@ -13,6 +13,11 @@ class CGeLineOpr {
   // bulge, attached to id, tags 0. The null border when id cannot be opened for read (erased,
   // null, or held open for write by someone) or is no one-line entity.
   static CGeBorder CreateBorder(AcDbObjectId id);
+  // 1 when the two pieces are parallel: two straight pieces whose chords differ in direction by
+  // at most angTol radians, either sense (distTol is not used for them); two arcs whose circle
+  // centres lie at most distTol apart (concentric). A straight piece and an arc, or a null
+  // piece, are never parallel.
+  static int IsParallel(const CGeBorder& a, const CGeBorder& b, double angTol, double distTol);
 
  private:
   CGeLineOpr() = default;

@@ -1,0 +1,65 @@
+// Directions in plan: the polar angle of a vector, the fuzzy equality of points and vectors, the
+// same-direction test of two border pieces and the parallel test of the border service.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "KxCadBase/GeBorder.h"
+#include "KxCadBase/KxCommonGe.h"
+#include "KxLogicKernel/GeLineOpr.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(PlanAngle, CoversTheFullTurnFromZero) {
+  struct Case {
+    AcGeVector3d v;
+    double expected;
+  } cases[] = {
+      {{1, 0, 5}, 0}, {{0, 1, 0}, kPi / 2}, {{-1, 0, 0}, kPi}, {{0, -2, 0}, 3 * kPi / 2},
+      {{1, -1e-12, 0}, 2 * kPi}, {{0, 0, 1}, 0},
+  };
+  for (const Case& c : cases) {
+    const double a = kxcommon::GetAngleOnXY(c.v);
+    EXPECT_GE(a, 0);
+    EXPECT_LT(a, 2 * kPi);
+    EXPECT_NEAR(a, c.expected, 1e-9) << c.v.x << "," << c.v.y;
+  }
+}
+
+TEST(FuzzyCompare, EqualWithinTheNumberTolerance) {
+  EXPECT_TRUE(kxcommon::Compare(AcGePoint3d(1, 2, 3), AcGePoint3d(1 + 5e-7, 2, 3)));
+  EXPECT_FALSE(kxcommon::Compare(AcGePoint3d(1, 2, 3), AcGePoint3d(1, 2, 3 + 1e-5)));
+  EXPECT_TRUE(kxcommon::Compare(AcGePoint2d(1, 2), AcGePoint2d(1, 2 - 5e-7)));
+  EXPECT_FALSE(kxcommon::Compare(AcGePoint2d(1, 2), AcGePoint2d(1.001, 2)));
+  EXPECT_TRUE(kxcommon::Compare(AcGeVector3d(3000, 0, 0), AcGeVector3d(3000, 0, 0)));
+  EXPECT_FALSE(kxcommon::Compare(AcGeVector3d(3000, 0, 0), AcGeVector3d(-3000, 0, 0)));
+}
+
+TEST(BorderDirection, SameDirectionAndParallel) {
+  const AcGePoint3d o(0, 0, 0), x(3000, 0, 0), y(0, 3000, 0), xy(3000, 100, 0);
+  struct Case {
+    const char* name;
+    CGeBorder a, b;
+    int same, parallel;
+  } cases[] = {
+      {"same_line", CGeBorder(o, x), CGeBorder(x, AcGePoint3d(6000, 0, 0)), 1, 1},
+      {"opposite", CGeBorder(o, x), CGeBorder(x, o), 0, 1},
+      {"within_5_degrees", CGeBorder(o, x), CGeBorder(x, AcGePoint3d(6000, 200, 0)), 1, 1},
+      {"beyond_5_degrees", CGeBorder(o, x), CGeBorder(x, AcGePoint3d(6000, 300, 0)), 1, 0},
+      {"perpendicular", CGeBorder(o, x), CGeBorder(o, y), 0, 0},
+      {"concentric_arcs", CGeBorder(x, y, std::tan(kPi / 8)), CGeBorder(y, AcGePoint3d(-3000, 0, 0), std::tan(kPi / 8)), 0, 1},
+      {"reversed_arc", CGeBorder(x, y, 0.4), CGeBorder(y, x, -0.4), 0, 1},
+      {"arc_and_line", CGeBorder(x, y, 0.4), CGeBorder(x, y), 1, 0},
+      {"other_circle", CGeBorder(x, y, 0.4), CGeBorder(xy, AcGePoint3d(0, 3100, 0), 0.4), 1, 0},
+      {"null", CGeBorder(o, o), CGeBorder(o, x), 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.a.IsSameDirc(c.b), c.same) << c.name;
+    EXPECT_EQ(c.b.IsSameDirc(c.a), c.same) << c.name;
+    EXPECT_EQ(CGeLineOpr::IsParallel(c.a, c.b, 0.087, 1.0), c.parallel) << c.name;
+  }
+}
+
+}  // namespace
