@@ -54,21 +54,6 @@ const AcArray<int> kOpeningKinds{12, 13, 14, 15, 17, 16};
 
 using BeamOpen = TKxAcDbOpenAcTion<CKxAcLiang>;
 
-// Both borders' chords (begin to end) run within tol of each other's direction, either way round.
-// A null border has no direction and is parallel to nothing.
-bool isParallelByPts(const CGeBorder& a, const CGeBorder& b, double tol) {
-  if (a.IsNull() || b.IsNull()) return false;
-  const double ux = a.GetPointEnd().x - a.GetPointBegin().x, uy = a.GetPointEnd().y - a.GetPointBegin().y;
-  const double vx = b.GetPointEnd().x - b.GetPointBegin().x, vy = b.GetPointEnd().y - b.GetPointBegin().y;
-  const double angle = std::atan2(std::fabs(ux * vy - uy * vx), std::fabs(ux * vx + uy * vy));
-  return angle <= tol;
-}
-
-// Two elevation ranges meet when they overlap or come within tol of each other (touching counts).
-bool rangesMeet(double lo1, double hi1, double lo2, double hi2, double tol) {
-  return std::max(lo1, lo2) <= std::min(hi1, hi2) + tol;
-}
-
 AcDbExtents polylineBox(const AcDbPolyline& pl) {
   AcArray<AcGePoint3d> pts;
   KxPoly::GetPolygon(pl, pts);
@@ -318,7 +303,7 @@ int CCompLogicLiang::GetNearParallelBorders(const CGeBorder& beam, const CArray<
   for (int i = 0; i < static_cast<int>(candidates.GetSize()); ++i) {
     const CGeBorder& c = candidates[i];
     if (kxcommon::CompareDbl(c.GetClosestDist(mid), c.GetTag1() + kReach) > 0) continue;
-    if (isParallelByPts(beam, c, kParallelTol)) out.append(c.GetAttachObj());
+    if (CGeLineOpr::IsParallelByPts(beam, c, kParallelTol)) out.append(c.GetAttachObj());
   }
   return 1;
 }
@@ -428,7 +413,7 @@ int CCompLogicLiang::SetAttachObj_GL(CFastBG& cache, AcDbObjectId id, const CArr
   // place stays, as nothing speaks against it.
   for (int i = wallCands.length() - 1; i >= 0; --i) {
     double wTop = 0, wBottom = 0;
-    if (cache.GetBG(wallCands[i], wTop, wBottom) && !rangesMeet(bottom, top, wBottom, wTop, kMeetTol)) wallCands.removeAt(i);
+    if (cache.GetBG(wallCands[i], wTop, wBottom) && !CGeLineOpr::IsRangeInsect(bottom, top, wBottom, wTop, 1, kMeetTol)) wallCands.removeAt(i);
   }
   AcDbObjectId wall;
   if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];

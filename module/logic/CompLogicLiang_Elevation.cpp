@@ -42,16 +42,6 @@ bool readNumberAttribute(int comId, const wchar_t* name, double& value) {
   return true;
 }
 
-// Parallel in either sense when the chords' directions differ by at most angTol radians.
-bool parallelByPoints(const AcGePoint3d& b1, const AcGePoint3d& e1, const AcGePoint3d& b2, const AcGePoint3d& e2,
-                      double angTol) {
-  const AcGeVector2d d1(e1.x - b1.x, e1.y - b1.y), d2(e2.x - b2.x, e2.y - b2.y);
-  const double l1 = d1.length(), l2 = d2.length();
-  if (l1 <= AcGeContext::gTol.equalPoint() || l2 <= AcGeContext::gTol.equalPoint()) return false;
-  const double c = std::fabs(d1.dotProduct(d2)) / (l1 * l2);
-  return std::acos(std::min(1.0, c)) <= angTol;
-}
-
 // Adds to out the points where the piece from s to e with the bulge meets the piece p-q with
 // its bulge; points within tol of one another count once.
 void crossPieces(const AcGePoint2d& s, const AcGePoint2d& e, double bulge, const AcGePoint2d& p, const AcGePoint2d& q,
@@ -241,7 +231,7 @@ int CCompLogicLiang::GetOpeningTopBG(AcDbObjectId id, double& top) {
     {
       TKxAcDbOpenAcTion<CKxAcDwhEnt> dwh(openingId, AcDb::kForRead, __FILE__, __LINE__);
       if (!dwh) continue;
-      if (!parallelByPoints(dwh->GetBeginPoint(), dwh->GetEndPoint(), border.GetPointBegin(), border.GetPointEnd(),
+      if (!CGeLineOpr::IsParallelByPts(dwh->GetBeginPoint(), dwh->GetEndPoint(), border.GetPointBegin(), border.GetPointEnd(),
                             kParallelTol))
         continue;
       if (!dwh->GetBound(outline)) continue;

@@ -223,15 +223,6 @@ int CCompLogicLiang::SetZZKuaBG(AcDbObjectId beam, int mode, double z) {
 
 namespace {
 
-// Whether two elevation ranges meet: a gap up to tol counts as meeting when touching counts
-// (mode non-zero); otherwise they must overlap by more than tol. Reversed bounds are put right.
-int rangesMeet(double lo1, double hi1, double lo2, double hi2, int mode, double tol) {
-  if (lo1 > hi1) std::swap(lo1, hi1);
-  if (lo2 > hi2) std::swap(lo2, hi2);
-  const double gap = std::max(lo1, lo2) - std::min(hi1, hi2);
-  return mode ? gap <= tol : gap < -tol;
-}
-
 // A piece of the span entity that belongs to no database yet, with the beams of its part and
 // whether its last row is also the next piece's first.
 struct SplitPiece {
@@ -267,7 +258,7 @@ int CCompLogicLiang::BreakZZByBG(AcDbObjectId group, AcDbObjectId zzId, const Ac
     GetDiBG(b, botS, botE);
     const double entryLo = against ? botE : botS, entryHi = against ? topE : topS;
     const double exitLo = against ? botS : botE, exitHi = against ? topS : topE;
-    if (k >= 1 && !rangesMeet(entryLo, entryHi, prevExitLo, prevExitHi, 1, 1.0)) {
+    if (k >= 1 && !CGeLineOpr::IsRangeInsect(entryLo, entryHi, prevExitLo, prevExitHi, 1, 1.0)) {
       cuts.push_back(k);
       if (against) SetZLiangEnd(b, 0);
       else SetZLiangStart(b, 0);

@@ -32,3 +32,24 @@ int CGeLineOpr::IsParallel(const CGeBorder& a, const CGeBorder& b, double angTol
   const double c = std::fabs(da.x * db.x + da.y * db.y) / (la * lb);
   return std::acos(std::min(1.0, c)) <= angTol ? 1 : 0;
 }
+
+int CGeLineOpr::IsParallelByPts(const AcGePoint3d& b1, const AcGePoint3d& e1, const AcGePoint3d& b2, const AcGePoint3d& e2,
+                                double angTol) {
+  const double ux = e1.x - b1.x, uy = e1.y - b1.y, vx = e2.x - b2.x, vy = e2.y - b2.y;
+  const double eps = AcGeContext::gTol.equalPoint();
+  if (std::hypot(ux, uy) <= eps || std::hypot(vx, vy) <= eps) return 0;
+  // atan2 of |cross| and |dot| keeps precision for nearly parallel chords, where acos does not.
+  return std::atan2(std::fabs(ux * vy - uy * vx), std::fabs(ux * vx + uy * vy)) <= angTol ? 1 : 0;
+}
+
+int CGeLineOpr::IsParallelByPts(const CGeBorder& a, const CGeBorder& b, double angTol) {
+  if (a.IsNull() || b.IsNull()) return 0;
+  return IsParallelByPts(a.GetPointBegin(), a.GetPointEnd(), b.GetPointBegin(), b.GetPointEnd(), angTol);
+}
+
+int CGeLineOpr::IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol) {
+  if (lo1 > hi1) std::swap(lo1, hi1);
+  if (lo2 > hi2) std::swap(lo2, hi2);
+  const double gap = std::max(lo1, lo2) - std::min(hi1, hi2);
+  return (mode ? gap <= tol : gap < -tol) ? 1 : 0;
+}

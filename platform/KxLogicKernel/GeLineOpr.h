@@ -18,6 +18,15 @@ class CGeLineOpr {
   // centres lie at most distTol apart (concentric). A straight piece and an arc, or a null
   // piece, are never parallel.
   static int IsParallel(const CGeBorder& a, const CGeBorder& b, double angTol, double distTol);
+  // 1 when the chords b1-e1 and b2-e2 differ in plan direction by at most angTol radians, either
+  // sense. A chord shorter than the global point tolerance has no direction: 0.
+  static int IsParallelByPts(const AcGePoint3d& b1, const AcGePoint3d& e1, const AcGePoint3d& b2, const AcGePoint3d& e2,
+                             double angTol);
+  // The same for the chords (begin to end) of two borders; a null border gives 0.
+  static int IsParallelByPts(const CGeBorder& a, const CGeBorder& b, double angTol);
+  // Whether two ranges meet. Reversed bounds are put right first. Mode non-zero: a gap of at most
+  // tol counts as meeting (touching counts); mode 0: they must overlap by more than tol.
+  static int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol);
 
  private:
   CGeLineOpr() = default;

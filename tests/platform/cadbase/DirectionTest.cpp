@@ -63,3 +63,29 @@ TEST(BorderDirection, SameDirectionAndParallel) {
 }
 
 }  // namespace
+
+TEST(ChordsAndRanges, ParallelChordsAndMeetingRanges) {
+  const AcGePoint3d o(0, 0, 0), x(1000, 0, 0);
+  struct Chord {
+    const char* name;
+    AcGePoint3d b, e;
+    int parallel;  // to o-x within 0.087
+  };
+  for (const Chord& c : {Chord{"same way", {0, 500, 0}, {800, 500, 0}, 1}, Chord{"other way", {800, 500, 0}, {0, 500, 0}, 1},
+                         Chord{"turned 0.08", {0, 0, 0}, {1000 * std::cos(0.08), 1000 * std::sin(0.08), 0}, 1},
+                         Chord{"turned 0.1", {0, 0, 0}, {1000 * std::cos(0.1), 1000 * std::sin(0.1), 0}, 0},
+                         Chord{"no length", {5, 5, 0}, {5, 5, 0}, 0}})
+    EXPECT_EQ(CGeLineOpr::IsParallelByPts(o, x, c.b, c.e, 0.087), c.parallel) << c.name;
+  EXPECT_EQ(CGeLineOpr::IsParallelByPts(CGeBorder(), CGeBorder(o, x, 0), 0.087), 0);
+
+  struct Ranges {
+    double lo1, hi1, lo2, hi2;
+    int touching, overlapping;  // mode 1 and mode 0 with tolerance 1.0
+  };
+  for (const Ranges& r : {Ranges{0, 10, 10.5, 20, 1, 0}, Ranges{0, 10, 11.5, 20, 0, 0}, Ranges{0, 10, 8, 20, 1, 1},
+                          Ranges{10, 0, 9.5, 20, 1, 0}})
+    EXPECT_EQ(std::make_pair(CGeLineOpr::IsRangeInsect(r.lo1, r.hi1, r.lo2, r.hi2, 1, 1.0),
+                             CGeLineOpr::IsRangeInsect(r.lo1, r.hi1, r.lo2, r.hi2, 0, 1.0)),
+              std::make_pair(r.touching, r.overlapping))
+        << r.lo1 << ".." << r.hi1 << " / " << r.lo2 << ".." << r.hi2;
+}
