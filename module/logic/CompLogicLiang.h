@@ -11,6 +11,8 @@
 class AcDbDatabase;
 class CFastBG;
 class CKxAcLiangZZ;
+template <class K, class V>
+class CMapA2BArray;
 
 class CString;
 
@@ -278,6 +280,60 @@ class CCompLogicLiang {
   // A copy of the beam beside it, with its stored beam record when copy is non-zero. 0, newId
   // untouched, when the source is not a valid object or cannot be copied.
   int CloneLiang(AcDbObjectId source, AcDbObjectId& newId, int copy);
+
+  // Breaking beams and handing over links (CompLogicLiang_Break.cpp). Links: on a beam, key
+  // kLiangLinkKey, slots 1 and 2 list the hanging rebars naming it as their first and second
+  // beam, slot 4 its decorations; on a rebar, key kDJLinkKey, slots 1 and 2 its two beams.
+  // Tolerance 1.0 throughout: a break point within 1.0 of the beam moves onto it; a piece must
+  // be longer than 1.0 (begin to end); rebars and decorations lie on a piece within 1.0.
+  static constexpr const wchar_t* kLiangLinkKey = L"LiangOfGjModel";
+  static constexpr const wchar_t* kDJLinkKey = L"DJOfGjModel";
+  // Breaks the beam at the points into copies with the pieces' geometry and adjusted stored
+  // records (cantilever only on the outer pieces; a sloped piece's ends take the beam's
+  // elevation there), copying the rebars and decorations lying on each piece; the source is
+  // erased when eraseSource is 1 and a piece was made. 1 when a piece was made or there are no
+  // points; 0, nothing changed, when the links cannot be read or no piece is longer than 1.0.
+  int BreakLiang(const AcDbObjectId& beam, AcArray<AcGePoint3d> points, AcArray<AcDbObjectId>& pieces, int eraseSource);
+  int BreakLiangAtPoints(const AcDbObjectId& beam, AcArray<AcGePoint3d> points, int eraseSource);
+  // Breaks (erasing the source) where same-level plain candidates cross it; 1 when there were
+  // crossings, 0, nothing broken, without any or when the beam or a level candidate cannot open.
+  int BreakLiangByCross(const AcDbObjectId& beam, const AcArray<AcDbObjectId>& candidates);
+  void BreakLiangByCrossAll(const AcDbObjectId& beam);
+  // Breaks the beams at their crossings with same-level plain beams, removes the groups of the
+  // broken ones (with their span entities) and erases the broken sources at the end.
+  void BreakAreaLiang(const AcArray<AcDbObjectId>& beams);
+  // Removes the beam's (the) group, erasing its members that are not ordinary beams (kind 27).
+  void DissolveLiangGroup(AcDbObjectId beam);
+  void RemoveLiangGroup(AcDbObjectId group);
+  // Appends the model-space beams whose kind is in the mask: 1 plain, 2 ring, 4 lintel,
+  // 8 concealed, 16 coupling. 0 without model space.
+  int GetAllLiang(AcArray<AcDbObjectId>& ids, int kinds);
+  // Neither sloped and equal start elevations (CompareDbl); 0 when an elevation cannot be read.
+  int IsSameLevelLiang(const AcDbObjectId& a, const AcDbObjectId& b);
+  // IsSameLevelLiang, and neither is arched.
+  int IsSameLevelPlainLiang(const AcDbObjectId& a, const AcDbObjectId& b);
+  int IsSameSizeLiang(const AcDbObjectId& a, const AcDbObjectId& b);
+  // Link reads append only valid objects; 0 when the beam cannot be opened, 1 otherwise.
+  int GetLiangDJLinks(const AcDbObjectId& beam, AcArray<AcDbObjectId>& first, AcArray<AcDbObjectId>& second);
+  int GetLiangDecoLinks(const AcDbObjectId& beam, AcArray<AcDbObjectId>& decos);
+  // Adds the rebar to slot 2 (slot 2) or 1 (any other slot) once; status of the store, 72 when
+  // the beam's links cannot be read.
+  int AddLiangDJLink(AcDbObjectId beam, int slot, AcDbObjectId rebar);
+  // Copies the rebars (decorations) lying on the piece, away from every break point, links the
+  // copies and replaces the piece's slot (1 with asFirst 1, else 2; 4) by them; 1 when stored.
+  int CopyDJToPiece(AcDbObjectId piece, int asFirst, const AcArray<AcDbObjectId>& rebars, AcArray<AcGePoint3d> breakPoints);
+  int CopyDecoToPiece(AcDbObjectId piece, const AcArray<AcDbObjectId>& decos);
+  // Hands the old beam's rebars to the first new beam carrying each one's insertion point; a
+  // rebar no new beam carries loses its link to the old beam. Always 1.
+  int UpdateDJLinks(AcDbObjectId oldBeam, const AcArray<AcDbObjectId>& newBeams);
+  int MapDJToLiangs(AcDbObjectId oldBeam, const AcArray<AcDbObjectId>& newBeams, const AcArray<AcDbObjectId>& rebars,
+                    CMapA2BArray<AcDbObjectId, AcArray<AcDbObjectId>>& map);
+  int SetLiangDJIds(AcDbObjectId beam, int slot, const AcArray<AcDbObjectId>& rebars);
+  int GetLiangDJIds(AcDbObjectId beam, int slot, AcArray<AcDbObjectId>& rebars);
+  // 0 with the null id when the slot names no valid object.
+  int GetDJLiangId(AcDbObjectId rebar, int slot, AcDbObjectId& beam);
+  int SetDJLiangIds(AcDbObjectId rebar, AcDbObjectId first, AcDbObjectId second);
+  int SetDJLiangId(AcDbObjectId rebar, int slot, AcDbObjectId beam);
 
  private:
   CCompLogicLiang() = default;

@@ -51,6 +51,33 @@ int CloneObject(AcDbObjectId src, AcDbObjectId& clone) {
   return kNorm;
 }
 
+int Erase(AcDbObjectId id, bool erase) {
+  // An erased object opens only when asked, which bringing one back needs.
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForWrite, true) != Acad::eOk || !obj) return 0;
+  const Acad::ErrorStatus es = obj->erase(erase);
+  obj->close();
+  return es == Acad::eOk ? 1 : 0;
+}
+
+int Erase(const AcArray<AcDbObjectId>& ids) {
+  int done = 0;
+  for (int i = 0; i < ids.length(); ++i) done += Erase(ids[i], true);
+  return done;
+}
+
+void RemoveObjIdArray(AcArray<AcDbObjectId>& from, const AcArray<AcDbObjectId>& remove) {
+  AcArray<AcDbObjectId> kept;
+  for (int i = 0; i < from.length(); ++i)
+    if (!remove.contains(from[i])) kept.append(from[i]);
+  from = kept;
+}
+
+void GetObjectValid(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& valid) {
+  for (int i = 0; i < ids.length(); ++i)
+    if (IsObjectValid(ids[i])) valid.append(ids[i]);
+}
+
 namespace {
 
 // The stable order of the points along dir, as indices into the points.

@@ -23,6 +23,15 @@ AcDbDatabase* GetDbFromId(AcDbObjectId id);
 // be opened for write.
 int CloneObject(AcDbObjectId src, AcDbObjectId& clone);
 
+// Erases (erase true) or brings back the object; 1 when done, 0 when it cannot be opened for
+// write or is already in that state. The list form erases each id and answers how many it did.
+int Erase(AcDbObjectId id, bool erase);
+int Erase(const AcArray<AcDbObjectId>& ids);
+// Takes every id of remove out of from, keeping the order of the rest.
+void RemoveObjIdArray(AcArray<AcDbObjectId>& from, const AcArray<AcDbObjectId>& remove);
+// Appends the ids that name valid objects (IsObjectValid), in order.
+void GetObjectValid(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& valid);
+
 // Sorts the points by their position along dir (the dot product), ascending, carrying ids in
 // step when it holds as many items as there are points (else ids is left alone). Equal
 // positions keep their order (a stable sort).

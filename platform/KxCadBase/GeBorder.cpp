@@ -1,10 +1,14 @@
 // The border piece: arc data from the bulge, lengths, directions, reversal and extension.
 #include "KxCadBase/GeBorder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
+#include "arx/AcArray.h"
 #include "arx/ge/Bulge.h"
+#include "mfc/CArray.h"
 
 namespace {
 
@@ -188,4 +192,25 @@ void CGeBorder::ResignInTrack(const AcGePoint3d& from, const AcGePoint3d& to) {
   // The included angle scales with the parameter span, so the quarter-angle does too.
   double bulge = IsArc() ? std::tan(std::atan(bulge_) * (t2 - t1)) : 0;
   Resign(b, e, bulge);
+}
+
+void CGeBorder::Split(const AcArray<AcGePoint3d>& points, CArray<CGeBorder, const CGeBorder&>& pieces) const {
+  std::vector<double> params;
+  params.reserve(points.length() + 2);
+  params.push_back(0);
+  for (int i = 0; i < points.length(); ++i) params.push_back(std::clamp(IsNull() ? 0.0 : paramOf(*this, points[i]), 0.0, 1.0));
+  std::sort(params.begin() + 1, params.end());
+  params.push_back(1);
+  pieces.RemoveAll();
+  for (size_t i = 0; i + 1 < params.size(); ++i) {
+    CGeBorder piece = *this;
+    double t1 = params[i], t2 = params[i + 1];
+    double bulge = IsArc() ? std::tan(std::atan(bulge_) * (t2 - t1)) : 0;
+    piece.Resign(GetPointAtParam(t1), GetPointAtParam(t2), bulge);
+    pieces.Add(piece);
+  }
+}
+
+int CGeBorder::IsBorderOn(const CGeBorder& other, double tol) const {
+  return IsPtOn(other.GetPointBegin(), tol) && IsPtOn(other.GetPointEnd(), tol) && IsPtOn(other.GetPointLCent(), tol) ? 1 : 0;
 }

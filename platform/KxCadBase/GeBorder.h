@@ -6,6 +6,11 @@
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
 
+template <class T>
+class AcArray;
+template <class TYPE, class ARG_TYPE>
+class CArray;
+
 class CGeBorder {
  public:
   // The null border: both ends at the origin, nothing attached.
@@ -84,6 +89,13 @@ class CGeBorder {
   // projected onto it first, and when `to` comes before `from` the stretch runs against the old
   // direction (the bulge changes sign). Attached object and tags stay; a null border stays as is.
   void ResignInTrack(const AcGePoint3d& from, const AcGePoint3d& to);
+  // Cuts the piece at the points into points + 1 pieces, replacing pieces, in order from begin
+  // to end; each point counts at its projection, clamped to the piece, so a point at an end gives
+  // a piece of length 0 there. No points give one piece, the whole border. Pieces keep the
+  // attached object and tags.
+  void Split(const AcArray<AcGePoint3d>& points, CArray<CGeBorder, const CGeBorder&>& pieces) const;
+  // 1 when both ends and the middle of other lie on this piece within tol.
+  int IsBorderOn(const CGeBorder& other, double tol = kOnTol) const;
 
   // Plan distance within which a point counts as lying on a piece: the fuzzy tolerance of numbers
   // (KxBaseClass), far below any size a drawing distinguishes.

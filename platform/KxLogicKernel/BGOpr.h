@@ -3,6 +3,7 @@
 // covered and answer 0.
 #pragma once
 #include "arx/db/ObjectId.h"
+#include "arx/ge/Point3d.h"
 
 class BGOpr {
  public:
@@ -11,4 +12,9 @@ class BGOpr {
   static int GetBG(AcDbObjectId id, double& bottom, double& top, int mode = 0);
   // The top alone, under the same rules.
   static int GetDingBG(AcDbObjectId id, double& top, int mode = 0);
+  // A beam's top elevation at the plan point, linear along its centre line between its given end
+  // elevations (bottoms given add the beam's height); the point counts at its projection, clamped
+  // to the centre line. Answers 0, z untouched, for other objects and for a beam whose
+  // elevations follow its component (mode 0 of the beam), whose ends the component decides.
+  static int GetDingBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);
 };

@@ -13,6 +13,7 @@
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
+#include "arx/db/Extents.h"
 #include "arx/db/LayerTable.h"
 #include "arx/db/Polyline.h"
 
@@ -362,6 +363,30 @@ int GetObjInAll(const std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>>&
     AcArray<AcDbObjectId> hits;
     c.inArea(a, hits);
     if (hits.length() > 0) out.emplace_back(key, hits);
+  }
+  return 1;
+}
+
+int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out) {
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbDatabase* db = ids[i].isNull() ? nullptr : ids[i].database();
+    if (!db) continue;
+    AcDbExtents box;
+    {
+      AcDbEntity* ent = nullptr;
+      if (acdbOpenObject(ent, ids[i], AcDb::kForRead) != Acad::eOk || !ent) continue;
+      const Acad::ErrorStatus es = ent->getGeomExtents(box);
+      ent->close();
+      if (es != Acad::eOk) continue;
+    }
+    AcDbObjectIdArray hits = db->queryBox(box);
+    std::vector<AcDbObjectId> sorted;
+    for (int k = 0; k < hits.length(); ++k)
+      if (hits[k] != ids[i]) sorted.push_back(hits[k]);
+    std::sort(sorted.begin(), sorted.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
+    AcArray<AcDbObjectId> list;
+    for (AcDbObjectId id : sorted) list.append(id);
+    out.emplace_back(ids[i], list);
   }
   return 1;
 }

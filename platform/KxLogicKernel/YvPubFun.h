@@ -92,4 +92,16 @@ int GetObjIn(const CMapA2BArray<AcDbObjectId, P*>& areas, const AcArray<AcDbObje
   return r;
 }
 
+// The objects that may cross each entity: the model-space entities whose plan box meets the
+// entity's (touching counts), itself left out, in handle order; one entry per listed entity that
+// opens and has a box, in list order, also when it has no candidate.
+int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out);
+template <class S>
+int GetIntersectObjsPerhaps(const AcArray<AcDbObjectId>& ids, CMapA2BArray<AcDbObjectId, S>& out) {
+  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>> hits;
+  int r = GetIntersectObjsPerhapsAll(ids, hits);
+  for (auto& h : hits) out.Add(h.first, S(new AcArray<AcDbObjectId>(h.second)));
+  return r;
+}
+
 }  // namespace YvPubFun
