@@ -335,6 +335,38 @@ class CCompLogicLiang {
   int SetDJLiangIds(AcDbObjectId rebar, AcDbObjectId first, AcDbObjectId second);
   int SetDJLiangId(AcDbObjectId rebar, int slot, AcDbObjectId beam);
 
+  // Joining and combining beams (CompLogicLiang_Join.cpp). Join code of an ordered pair (beam 1,
+  // beam 2): 31 ends meet, 32 beam 2's end meets beam 1's start, 33 starts meet, 34 beam 1's end
+  // meets beam 2's start, 0 not joinable (joinable: code / 10 == 3). Straight beams must be
+  // collinear (0.0015) and run the way the code needs; arcs need one centre and the sense the
+  // code needs (the same for 32 and 34, opposite for 31 and 33), so overlapping arcs never join.
+  int GetJoinType(AcDbObjectId& beam1, AcDbObjectId& beam2);
+  // A clone of beam 2 stretched over beam 1 (mode = code - 31) with the cantilevers of the outer
+  // ends; both given beams stay. 0, nothing left behind, for a mode outside 0..3, a beam that does
+  // not open, or a clone that cannot be opened for write (that clone is erased again).
+  int JoinLiang(AcDbObjectId& beam1, AcDbObjectId& beam2, int mode, AcDbObjectId& newBeam);
+  // Same component, joinable code, join under the component's layer, then the rebar and
+  // decoration slots of both joined beams are emptied. 0, beams and links untouched, otherwise.
+  int JoinTwoLiang(AcDbObjectId& beam1, AcDbObjectId& beam2, AcDbObjectId& newBeam);
+  // Empty slots 1 and 2 (rebars), slot 4 (decorations); the rebars themselves stay. 0 when the
+  // beam cannot be opened.
+  int ClearDJLinks(AcDbObjectId beam);
+  int ClearDecoLinks(AcDbObjectId beam);
+  // JoinTwoLiang of the attached beams; newBorder is the joined beam's centre line, attached.
+  int CombineTwoBorders(const CGeBorder& border1, const CGeBorder& border2, CGeBorder& newBorder);
+  // Joins the beams pairwise until no two join, erasing the joined ones: result (appended to)
+  // ends with the ids not joined (non-beams too) and the final joined beams.
+  void CombineLiang(AcArray<AcDbObjectId>& beams, AcArray<AcDbObjectId>& result);
+  void JoinSelLiang(AcArray<AcDbObjectId>& beams);
+  // The beams as one joinable chain in order along it; 0 when not every beam finds its place
+  // (chain keeps what was collected) or there are none.
+  int GetJoinChain(const AcArray<AcDbObjectId>& beams, AcArray<AcDbObjectId>& chain);
+  // The first candidate c with GetJoinType(c, beam) joinable; 0, partner untouched, when none.
+  int GetJoinPartner(AcDbObjectId& beam, const AcArray<AcDbObjectId>& candidates, AcDbObjectId& partner);
+  // 11 the neighbour's start lies on the moved beam's centre line (its ends included), 12 its
+  // end, 1 perpendicular without touching, 0 otherwise (also arcs and different levels).
+  int GetMoveJoint(AcDbObjectId& moved, AcDbObjectId& neighbour);
+
  private:
   CCompLogicLiang() = default;
 };

@@ -109,5 +109,10 @@ void SortPoints(AcArray<AcGePoint3d>& points, const AcGeVector3d& dir, AcArray<A
   permute(points, order);
 }
 
+bool IsVectorSameLine(const AcGeVector3d& a, const AcGeVector3d& b, double tol) {
+  if (a.length() == 0 || b.length() == 0) return false;
+  return a.isParallelTo(b, AcGeTol(1e-10, tol));
+}
+
 }  // namespace ent
 }  // namespace KxFun

@@ -35,6 +35,9 @@ void GetObjectValid(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& val
 // Sorts the points by their position along dir (the dot product), ascending, carrying ids in
 // step when it holds as many items as there are points (else ids is left alone). Equal
 // positions keep their order (a stable sort).
+// True when the two directions lie on one line, either sense: parallel within the vector
+// tolerance tol (AcGeVector3d::isParallelTo). A zero vector lies on no line.
+bool IsVectorSameLine(const AcGeVector3d& a, const AcGeVector3d& b, double tol);
 void SortPoints(AcArray<AcGePoint3d>& points, const AcGeVector3d& dir);
 void SortPoints(AcArray<AcGePoint3d>& points, const AcGeVector3d& dir, AcArray<AcDbObjectId>& ids);
 

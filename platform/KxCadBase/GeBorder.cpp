@@ -214,3 +214,40 @@ void CGeBorder::Split(const AcArray<AcGePoint3d>& points, CArray<CGeBorder, cons
 int CGeBorder::IsBorderOn(const CGeBorder& other, double tol) const {
   return IsPtOn(other.GetPointBegin(), tol) && IsPtOn(other.GetPointEnd(), tol) && IsPtOn(other.GetPointLCent(), tol) ? 1 : 0;
 }
+
+int CGeBorder::Extend(int side, const AcGePoint3d& p) {
+  if (IsNull()) return 0;
+  AcGePoint3d onCurve;
+  double bulge = 0;
+  const AcGePoint3d& fixed = side == 0 ? begin_ : end_;
+  if (!IsArc()) {
+    AcGeVector3d d = chordDir(begin_, end_);
+    double s = (p.x - begin_.x) * d.x + (p.y - begin_.y) * d.y;
+    onCurve = AcGePoint3d(begin_.x + d.x * s, begin_.y + d.y * s, p.z);
+  } else {
+    AcGePoint3d c = GetPointCenter();
+    double r = GetRadius();
+    double a = std::atan2(p.y - c.y, p.x - c.x);
+    onCurve = AcGePoint3d(c.x + r * std::cos(a), c.y + r * std::sin(a), p.z);
+    // The sweep from begin to end in the arc's own sense, in (0, 2pi).
+    const bool ccw = bulge_ > 0;
+    const AcGePoint3d& from = side == 0 ? begin_ : onCurve;
+    const AcGePoint3d& to = side == 0 ? onCurve : end_;
+    double a0 = std::atan2(from.y - c.y, from.x - c.x), a1 = std::atan2(to.y - c.y, to.x - c.x);
+    double sweep = ccw ? a1 - a0 : a0 - a1;
+    while (sweep <= 0) sweep += 2 * kPi;
+    while (sweep >= 2 * kPi) sweep -= 2 * kPi;
+    bulge = std::tan(sweep / 4) * (ccw ? 1 : -1);
+  }
+  if (std::hypot(onCurve.x - fixed.x, onCurve.y - fixed.y) <= kOnTol) return 0;
+  if (side == 0) Resign(begin_, onCurve, bulge);
+  else Resign(onCurve, end_, bulge);
+  return 1;
+}
+
+int CGeBorder::IsEqual(const CGeBorder& other, double tol) const {
+  auto near = [tol](const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; };
+  const bool same = near(begin_, other.begin_) && near(end_, other.end_);
+  const bool turned = near(begin_, other.end_) && near(end_, other.begin_);
+  return (same || turned) && near(GetPointLCent(), other.GetPointLCent()) ? 1 : 0;
+}

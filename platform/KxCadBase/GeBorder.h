@@ -64,6 +64,14 @@ class CGeBorder {
   // (end = 1) or at the begin (end = 0). 0, leaving the border as it was, for a null border, for
   // a shortening that would use up the piece, or for an arc that would close into a circle.
   int ExtendDist(double dist, int end);
+  // Moves one end to p's projection onto the piece's own line or circle: side 0 the end, side 1
+  // the begin; the other end stays and an arc keeps its centre, radius and sense, sweeping to the
+  // new end the way it already turns. 0, border unchanged, for a null border or when the new
+  // ends would coincide.
+  int Extend(int side, const AcGePoint3d& p);
+  // 1 when the other piece is the same curve within tol (plan distances), either way round: the
+  // ends pair up and the middles lie within tol.
+  int IsEqual(const CGeBorder& other, double tol) const;
 
   // Parameters run from 0 at the begin to 1 at the end, in proportion to length (to the swept
   // angle of an arc); beyond [0, 1] they name points of the extended line or circle. z follows
