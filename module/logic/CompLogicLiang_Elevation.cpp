@@ -23,7 +23,6 @@
 #include "KxYvGjDataService/GjParam.h"
 #include "arx/db/Polyline.h"
 #include "arx/ge/Bulge.h"
-#include "arx/ge/Intersect2d.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/Crt.h"
 #include "shell/KXLiangEnt.h"
@@ -40,41 +39,6 @@ bool readNumberAttribute(int comId, const wchar_t* name, double& value) {
   if (!CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, name, text)) return false;
   value = _wtof(text);
   return true;
-}
-
-// Adds to out the points where the piece from s to e with the bulge meets the piece p-q with
-// its bulge; points within tol of one another count once.
-void crossPieces(const AcGePoint2d& s, const AcGePoint2d& e, double bulge, const AcGePoint2d& p, const AcGePoint2d& q,
-                 double qBulge, const AcGeTol& tol, std::vector<AcGePoint2d>& out) {
-  std::vector<AcGePoint2d> pts;
-  AcGeCircArc2d a1, a2;
-  const bool arc1 = std::fabs(bulge) >= CGeBorder::kStraightBulge && AcGeBulge::toArc(s, e, bulge, a1);
-  const bool arc2 = std::fabs(qBulge) >= CGeBorder::kStraightBulge && AcGeBulge::toArc(p, q, qBulge, a2);
-  const AcGeLineSeg2d l1(s, e), l2(p, q);
-  if (!arc1 && !arc2) AcGeIntersect2d::lineLine(l1, false, l2, false, pts, tol);
-  else if (!arc1) AcGeIntersect2d::lineArc(l1, false, a2, false, pts, tol);
-  else if (!arc2) AcGeIntersect2d::lineArc(l2, false, a1, false, pts, tol);
-  else AcGeIntersect2d::arcArc(a1, false, a2, false, pts, tol);
-  for (const AcGePoint2d& pt : pts) AcGeIntersect2d::addUnique(out, pt, tol);
-}
-
-// The number of points where the border meets the closed outline.
-int countCrossings(const CGeBorder& border, const AcDbPolyline& outline, double tolerance) {
-  const AcGeTol tol(tolerance, AcGeContext::gTol.equalVector());
-  const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
-  const AcGePoint2d s(b.x, b.y), t(e.x, e.y);
-  std::vector<AcGePoint2d> pts;
-  const unsigned n = outline.numVerts();
-  for (unsigned i = 0; i < n; ++i) {
-    if (i + 1 == n && !outline.isClosed() && n > 1) break;
-    AcGePoint2d p, q;
-    double bulge = 0;
-    outline.getPointAt(i, p);
-    outline.getPointAt((i + 1) % n, q);
-    outline.getBulgeAt(i, bulge);
-    crossPieces(s, t, border.GetBulge(), p, q, bulge, tol, pts);
-  }
-  return static_cast<int>(pts.size());
 }
 
 }  // namespace
@@ -236,7 +200,8 @@ int CCompLogicLiang::GetOpeningTopBG(AcDbObjectId id, double& top) {
         continue;
       if (!dwh->GetBound(outline)) continue;
     }
-    if (countCrossings(border, outline, kCrossTol) != 2) continue;
+    AcArray<AcGePoint3d> crossings;
+    if (border.IntersectWith(outline, crossings, kCrossTol) != 2) continue;
     double bottom = 0, openingTop = 0;
     KcPubFun::GetDWHBG(openingId, bottom, openingTop);
     top = openingTop;

@@ -2,6 +2,8 @@
 // arcs.
 #include "shell/LiangCreate.h"
 
+#include "KxArxBase/GUtilDb.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,26 +38,14 @@ namespace {
 
 bool isFinite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
-// Appends to model space of the working drawing; the entity stays open for write and the caller
-// closes it. On failure the entity is not in the drawing and still the caller's.
-int appendToWorkingDb(AcDbEntity* ent, AcDbObjectId& id) {
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  AcDbBlockTableRecord* space = nullptr;
-  if (!db || acdbOpenObject(space, db->modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return 0;
-  Acad::ErrorStatus es = space->appendAcDbEntity(id, ent);
-  space->close();
-  return es == Acad::eOk ? 1 : 0;
-}
-
 // Appends a new curve of the conversions and adds its id to out; a curve that cannot be
 // appended is deleted and adds nothing.
 void appendPiece(AcDbEntity* piece, AcArray<AcDbObjectId>& out) {
   AcDbObjectId id;
-  if (!appendToWorkingDb(piece, id)) {
+  if (!CGUtilDb::append(piece, id)) {
     delete piece;
     return;
   }
-  piece->close();
   out.append(id);
 }
 
@@ -88,11 +78,10 @@ int buildLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, doub
   }
   KxLayer::SetLayer(liang, layer.m_strLayerName.GetString(), layer.m_color.colorIndex());
   AcDbObjectId newId;
-  if (!appendToWorkingDb(liang, newId)) {
+  if (!CGUtilDb::append(liang, newId)) {
     delete liang;
     return 0;
   }
-  liang->close();
   id = newId;
   return 1;
 }

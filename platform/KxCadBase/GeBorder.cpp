@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "arx/AcArray.h"
+#include "arx/db/Polyline.h"
 #include "arx/ge/Bulge.h"
+#include "arx/ge/CircArc2d.h"
+#include "arx/ge/Intersect2d.h"
+#include "arx/ge/LineSeg2d.h"
 #include "mfc/CArray.h"
 
 namespace {
@@ -250,4 +254,45 @@ int CGeBorder::IsEqual(const CGeBorder& other, double tol) const {
   const bool same = near(begin_, other.begin_) && near(end_, other.end_);
   const bool turned = near(begin_, other.end_) && near(end_, other.begin_);
   return (same || turned) && near(GetPointLCent(), other.GetPointLCent()) ? 1 : 0;
+}
+
+namespace {
+
+// Adds to out the points where the piece s-e with its bulge meets the piece p-q with its bulge;
+// points within tol of one another count once.
+void crossPieces(const AcGePoint2d& s, const AcGePoint2d& e, double bulge, const AcGePoint2d& p, const AcGePoint2d& q,
+                 double qBulge, const AcGeTol& tol, std::vector<AcGePoint2d>& out) {
+  std::vector<AcGePoint2d> pts;
+  AcGeCircArc2d a1, a2;
+  const bool arc1 = std::fabs(bulge) >= CGeBorder::kStraightBulge && AcGeBulge::toArc(s, e, bulge, a1);
+  const bool arc2 = std::fabs(qBulge) >= CGeBorder::kStraightBulge && AcGeBulge::toArc(p, q, qBulge, a2);
+  const AcGeLineSeg2d l1(s, e), l2(p, q);
+  if (!arc1 && !arc2) AcGeIntersect2d::lineLine(l1, false, l2, false, pts, tol);
+  else if (!arc1) AcGeIntersect2d::lineArc(l1, false, a2, false, pts, tol);
+  else if (!arc2) AcGeIntersect2d::lineArc(l2, false, a1, false, pts, tol);
+  else AcGeIntersect2d::arcArc(a1, false, a2, false, pts, tol);
+  for (const AcGePoint2d& pt : pts) AcGeIntersect2d::addUnique(out, pt, tol);
+}
+
+}  // namespace
+
+int CGeBorder::IntersectWith(const AcDbPolyline& outline, AcArray<AcGePoint3d>& out, double tolerance) const {
+  const AcGeTol tol(tolerance, AcGeContext::gTol.equalVector());
+  const AcGePoint3d b = GetPointBegin(), e = GetPointEnd();
+  const AcGePoint2d s(b.x, b.y), t(e.x, e.y);
+  std::vector<AcGePoint2d> pts;
+  for (const AcGePoint3d& o : out) pts.push_back(AcGePoint2d(o.x, o.y));
+  const size_t before = pts.size();
+  const unsigned n = outline.numVerts();
+  for (unsigned i = 0; i < n; ++i) {
+    if (i + 1 == n && !outline.isClosed() && n > 1) break;
+    AcGePoint2d p, q;
+    double bulge = 0;
+    outline.getPointAt(i, p);
+    outline.getPointAt((i + 1) % n, q);
+    outline.getBulgeAt(i, bulge);
+    crossPieces(s, t, GetBulge(), p, q, bulge, tol, pts);
+  }
+  for (size_t i = before; i < pts.size(); ++i) out.append(AcGePoint3d(pts[i].x, pts[i].y, 0));
+  return out.length();
 }

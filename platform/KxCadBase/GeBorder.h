@@ -11,6 +11,8 @@ class AcArray;
 template <class TYPE, class ARG_TYPE>
 class CArray;
 
+class AcDbPolyline;
+
 class CGeBorder {
  public:
   // The null border: both ends at the origin, nothing attached.
@@ -104,6 +106,10 @@ class CGeBorder {
   void Split(const AcArray<AcGePoint3d>& points, CArray<CGeBorder, const CGeBorder&>& pieces) const;
   // 1 when both ends and the middle of other lie on this piece within tol.
   int IsBorderOn(const CGeBorder& other, double tol = kOnTol) const;
+  // The points where this border meets the segments of the polyline (its closing segment only
+  // when it is closed), appended to out; points within tol of one another count once, touching
+  // counts. Answers how many points out holds then.
+  int IntersectWith(const AcDbPolyline& outline, AcArray<AcGePoint3d>& out, double tol) const;
 
   // Plan distance within which a point counts as lying on a piece: the fuzzy tolerance of numbers
   // (KxBaseClass), far below any size a drawing distinguishes.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "KxCadBase/GeBorder.h"
+#include "arx/db/Polyline.h"
 #include "KxCadBase/KxCommonGe.h"
 #include "KxLogicKernel/GeLineOpr.h"
 
@@ -88,4 +89,24 @@ TEST(ChordsAndRanges, ParallelChordsAndMeetingRanges) {
                              CGeLineOpr::IsRangeInsect(r.lo1, r.hi1, r.lo2, r.hi2, 0, 1.0)),
               std::make_pair(r.touching, r.overlapping))
         << r.lo1 << ".." << r.hi1 << " / " << r.lo2 << ".." << r.hi2;
+}
+
+TEST(BorderCrossings, AgainstAClosedOutline) {
+  AcDbPolyline square;
+  const AcGePoint2d corners[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+  for (unsigned i = 0; i < 4; ++i) square.addVertexAt(i, corners[i]);
+  square.setClosed(true);
+  struct Case {
+    const char* name;
+    CGeBorder border;
+    int crossings;
+  };
+  for (const Case& c : {Case{"through", CGeBorder(AcGePoint3d(-10, 50, 0), AcGePoint3d(110, 50, 0), 0), 2},
+                        Case{"into", CGeBorder(AcGePoint3d(-10, 50, 0), AcGePoint3d(50, 50, 0), 0), 1},
+                        Case{"inside", CGeBorder(AcGePoint3d(10, 50, 0), AcGePoint3d(90, 50, 0), 0), 0},
+                        Case{"through a corner", CGeBorder(AcGePoint3d(-10, -10, 0), AcGePoint3d(110, 110, 0), 0), 2},
+                        Case{"arc through", CGeBorder(AcGePoint3d(-10, 50, 0), AcGePoint3d(110, 50, 0), 0.2), 2}}) {
+    AcArray<AcGePoint3d> pts;
+    EXPECT_EQ(c.border.IntersectWith(square, pts, 1.0), c.crossings) << c.name;
+  }
 }
