@@ -28,11 +28,18 @@ build-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBEAM_SANITIZE=ON -DBEAM_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# Every session in examples/ runs on the example project; a session names another floor in a
+# leading comment "; drawing: examples/F.json" (the example floor otherwise).
 run: build
 	@mkdir -p $(OUT)
-	./$(BUILD)/bin/beamhost --project examples/project.json --drawing examples/floor.json \
-	  examples/session.scr --save $(OUT)/session.json --svg $(OUT)/session.svg
-	@echo "Drawing written to $(OUT)/session.json, plan written to $(OUT)/session.svg"
+	@set -e; for s in examples/*.scr; do \
+	  n=$$(basename $$s .scr); \
+	  d=$$(sed -n 's/^; drawing: *//p' $$s | head -1); d=$${d:-examples/floor.json}; \
+	  echo "== $$s on $$d"; \
+	  ./$(BUILD)/bin/beamhost --project examples/project.json --drawing $$d $$s \
+	    --save $(OUT)/$$n.json --svg $(OUT)/$$n.svg; \
+	  echo "Drawing written to $(OUT)/$$n.json, plan written to $(OUT)/$$n.svg"; \
+	done
 
 test: build build-asan
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
