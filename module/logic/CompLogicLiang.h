@@ -367,6 +367,49 @@ class CCompLogicLiang {
   // end, 1 perpendicular without touching, 0 otherwise (also arcs and different levels).
   int GetMoveJoint(AcDbObjectId& moved, AcDbObjectId& neighbour);
 
+  // Beams from drawn geometry and overlap clean-up (CompLogicLiang_Overlap.cpp). Overlap
+  // tolerance 1.0: a plan cover or a remainder not longer than that does not count, and borders
+  // that agree within it are equal.
+  // Finishing the beams a drawing command has just made: the current component's layer is
+  // current for the step; each beam takes the elevation bar's value (following the component for
+  // "随属性") and its text position; then each is cut back where it overlaps beams already in
+  // the drawing. ids is replaced by the beams that stand for the drawn ones afterwards (a cut
+  // beam by its pieces, a covered one by none), so that later steps see no erased beam. A bar
+  // text that is neither "随属性" nor a number is reported ("标高输入的格式不对") and the beams
+  // keep following their component.
+  void FinishDrawLiang_Mouth(AcArray<AcDbObjectId>& ids);
+  void FinishDrawLiang_Rect(AcArray<AcDbObjectId>& ids);
+  void FinishDrawLiang_Circle(AcArray<AcDbObjectId>& ids);
+  void FinishDrawLiang_Axis(AcArray<AcDbObjectId>& ids);
+  void FinishDrawLiang_AxisLine(AcArray<AcDbObjectId>& ids);
+  void FinishDrawLiang_Line(AcArray<AcDbObjectId>& ids);
+  // Cuts one new beam back where existing beams of its operation kind that may cut it (see
+  // CanCutEachOtherById) cover it, in plan, on its own line or circle: it is replaced by beams of
+  // its component over the uncovered parts (with its properties, its elevations, the cantilevers
+  // of the ends they keep and its hanging rebars) or erased when it is covered; existing beams
+  // never change. The candidates come from the spatial index around the search band, in drawing
+  // order; each one in turn cuts what is left. Nothing happens to an erased beam, a lintel, a
+  // beam whose group holds a span entity, a beam without search band, and an arched beam (a piece
+  // of an arch is no arch). When a piece cannot be made, the beam stays whole. kept receives the
+  // beams that stand for it afterwards (the beam itself when nothing was cut; none when erased).
+  void CutOverlapLiang(AcDbObjectId& id);
+  void CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& kept);
+  // CutOverlapLiang for each id that is still valid, in list order: of two overlapping beams of
+  // the list, the earlier one gives way to the later one.
+  void CutOverlapLiangs(AcArray<AcDbObjectId>& ids);
+  // Whether an existing beam e and a piece p may cut each other: CanCutEachOther of their
+  // component types (-1 when unreadable), and the same level (IsSameLevelLiang).
+  int CanCutEachOtherById(AcDbObjectId e, AcDbObjectId p);
+  // 1 when a beam of comId along border would overlap one of the beams: a type that may cut the
+  // beam's (CanCutEachOther), a border parallel within 0.001 (1.0 for arcs) that the proposed one
+  // covers in part, and height ranges (the beam's bottom and top at its start, the component's
+  // default bottom and top) that overlap by more than 1.0.
+  int IsOverlapExisting(int comId, CGeBorder border, AcArray<AcDbObjectId>& ids);
+  // Component types that may cut each other: the same type always; else never when either is a
+  // ring beam, lintel, coupling, concealed or ground-frame beam (105, 106, 111, 112, 113), nor a
+  // floor beam (101, 102) against a foundation beam (104, 107); any other pair may.
+  int CanCutEachOther(int t1, int t2);
+
  private:
   CCompLogicLiang() = default;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 #include "KxArxBase/KxAcDbOpenAction.h"
@@ -112,6 +113,29 @@ void SortPoints(AcArray<AcGePoint3d>& points, const AcGeVector3d& dir, AcArray<A
 bool IsVectorSameLine(const AcGeVector3d& a, const AcGeVector3d& b, double tol) {
   if (a.length() == 0 || b.length() == 0) return false;
   return a.isParallelTo(b, AcGeTol(1e-10, tol));
+}
+
+void RemoveSameObjs(AcArray<AcDbObjectId>& ids) {
+  std::unordered_set<AcDbObjectId> seen;
+  AcArray<AcDbObjectId> kept;
+  for (const AcDbObjectId& id : ids)
+    if (seen.insert(id).second) kept.append(id);
+  ids = kept;
+}
+
+void GetObjIdSame(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, AcArray<AcDbObjectId>& same) {
+  std::unordered_set<AcDbObjectId> inB(b.begin(), b.end()), taken;
+  for (const AcDbObjectId& id : a)
+    if (inB.count(id) && taken.insert(id).second) same.append(id);
+}
+
+void HighLight(const AcArray<AcDbObjectId>& ids) {
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* e = nullptr;
+    if (id.isNull() || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
+    e->highlight();
+    e->close();
+  }
 }
 
 }  // namespace ent

@@ -31,6 +31,13 @@ int Erase(const AcArray<AcDbObjectId>& ids);
 void RemoveObjIdArray(AcArray<AcDbObjectId>& from, const AcArray<AcDbObjectId>& remove);
 // Appends the ids that name valid objects (IsObjectValid), in order.
 void GetObjectValid(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& valid);
+// Drops every repeat of an id, keeping its first place.
+void RemoveSameObjs(AcArray<AcDbObjectId>& ids);
+// Appends the ids of a that b holds too, in a's order, each once.
+void GetObjIdSame(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, AcArray<AcDbObjectId>& same);
+// Highlights the entities (ids that cannot be opened are passed over); they stay highlighted
+// until something unhighlights them.
+void HighLight(const AcArray<AcDbObjectId>& ids);
 
 // Sorts the points by their position along dir (the dot product), ascending, carrying ids in
 // step when it holds as many items as there are points (else ids is left alone). Equal

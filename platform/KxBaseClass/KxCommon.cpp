@@ -1,7 +1,9 @@
 // Fuzzy comparison and number texts of the common functions.
 #include "KxBaseClass/KxCommon.h"
 
+#include <chrono>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
@@ -73,6 +75,50 @@ void Split(const CString& text, const CString& separators, CStringArray& out) {
       start = i + 1;
     }
   }
+}
+
+namespace {
+
+struct StageClock {
+  std::chrono::steady_clock::time_point started;
+  bool running = false;
+  double seconds = 0;
+  int runs = 0;
+};
+
+std::map<int, StageClock>& clocks() {
+  static std::map<int, StageClock> all;
+  return all;
+}
+
+}  // namespace
+
+void BeginClock(int n) {
+  StageClock& c = clocks()[n];
+  c.started = std::chrono::steady_clock::now();
+  c.running = true;
+}
+
+void EndClock(int n) {
+  auto it = clocks().find(n);
+  if (it == clocks().end() || !it->second.running) return;
+  it->second.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - it->second.started).count();
+  it->second.running = false;
+  ++it->second.runs;
+}
+
+void ReleaseAllClock() { clocks().clear(); }
+
+void ShowAllClock() {}
+
+double ClockSeconds(int n) {
+  auto it = clocks().find(n);
+  return it == clocks().end() ? 0 : it->second.seconds;
+}
+
+int ClockRuns(int n) {
+  auto it = clocks().find(n);
+  return it == clocks().end() ? 0 : it->second.runs;
 }
 
 }  // namespace kxcommon

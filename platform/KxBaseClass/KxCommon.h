@@ -33,4 +33,16 @@ int IsNumeric(const wchar_t* text);
 // so "a;;b" gives three pieces; an empty text gives none.
 void Split(const CString& text, const CString& separators, CStringArray& out);
 
+// Numbered stage clocks: BeginClock starts clock n, EndClock adds the time since then to its
+// total; ReleaseAllClock resets every clock and ShowAllClock reports them. They only measure:
+// the report goes nowhere a user sees (no transcript entry), and an EndClock without its
+// BeginClock adds nothing.
+void BeginClock(int n);
+void EndClock(int n);
+void ReleaseAllClock();
+void ShowAllClock();
+// The total seconds of clock n and how many Begin/End pairs it measured (tests, benchmarks).
+double ClockSeconds(int n);
+int ClockRuns(int n);
+
 }  // namespace kxcommon

@@ -249,6 +249,19 @@ int CGeBorder::Extend(int side, const AcGePoint3d& p) {
   return 1;
 }
 
+int CGeBorder::IsParallelTo(const CGeBorder& other, double angTol, double distTol) const {
+  if (IsNull() || other.IsNull() || IsArc() != other.IsArc()) return 0;
+  if (IsArc()) {
+    const AcGePoint3d ca = GetPointCenter(), cb = other.GetPointCenter();
+    return std::hypot(ca.x - cb.x, ca.y - cb.y) <= distTol ? 1 : 0;
+  }
+  const AcGeVector3d da = end_ - begin_, db = other.end_ - other.begin_;
+  const double la = std::hypot(da.x, da.y), lb = std::hypot(db.x, db.y);
+  if (la == 0 || lb == 0) return 0;
+  const double c = std::fabs(da.x * db.x + da.y * db.y) / (la * lb);
+  return std::acos(std::min(1.0, c)) <= angTol ? 1 : 0;
+}
+
 int CGeBorder::IsEqual(const CGeBorder& other, double tol) const {
   auto near = [tol](const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; };
   const bool same = near(begin_, other.begin_) && near(end_, other.end_);

@@ -74,6 +74,11 @@ class CGeBorder {
   // 1 when the other piece is the same curve within tol (plan distances), either way round: the
   // ends pair up and the middles lie within tol.
   int IsEqual(const CGeBorder& other, double tol) const;
+  // 1 when the two pieces are parallel: two straight pieces whose chords differ in direction by
+  // at most angTol radians, either sense (distTol is not used for them); two arcs whose circle
+  // centres lie at most distTol apart (concentric). A straight piece and an arc, or a null
+  // piece, are never parallel.
+  int IsParallelTo(const CGeBorder& other, double angTol, double distTol) const;
 
   // Parameters run from 0 at the begin to 1 at the end, in proportion to length (to the swept
   // angle of an arc); beyond [0, 1] they name points of the extended line or circle. z follows

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
@@ -21,16 +23,7 @@ CGeBorder CGeLineOpr::CreateBorder(AcDbObjectId id) {
 }
 
 int CGeLineOpr::IsParallel(const CGeBorder& a, const CGeBorder& b, double angTol, double distTol) {
-  if (a.IsNull() || b.IsNull() || a.IsArc() != b.IsArc()) return 0;
-  if (a.IsArc()) {
-    const AcGePoint3d ca = a.GetPointCenter(), cb = b.GetPointCenter();
-    return std::hypot(ca.x - cb.x, ca.y - cb.y) <= distTol ? 1 : 0;
-  }
-  const AcGeVector3d da = a.GetPointEnd() - a.GetPointBegin(), db = b.GetPointEnd() - b.GetPointBegin();
-  const double la = std::hypot(da.x, da.y), lb = std::hypot(db.x, db.y);
-  if (la == 0 || lb == 0) return 0;
-  const double c = std::fabs(da.x * db.x + da.y * db.y) / (la * lb);
-  return std::acos(std::min(1.0, c)) <= angTol ? 1 : 0;
+  return a.IsParallelTo(b, angTol, distTol);
 }
 
 int CGeLineOpr::IsParallelByPts(const AcGePoint3d& b1, const AcGePoint3d& e1, const AcGePoint3d& b2, const AcGePoint3d& e2,
@@ -52,4 +45,85 @@ int CGeLineOpr::IsRangeInsect(double lo1, double hi1, double lo2, double hi2, in
   if (lo2 > hi2) std::swap(lo2, hi2);
   const double gap = std::max(lo1, lo2) - std::min(hi1, hi2);
   return (mode ? gap <= tol : gap < -tol) ? 1 : 0;
+}
+
+namespace {
+
+constexpr double kTwoPi = 6.28318530717958647692;
+
+// Where a cutter lies on a, as stretches of a's parameter (0 at its begin, 1 at its end, in
+// proportion to length), clipped to [0, 1]; none when the cutter is not on a's line or circle.
+void coverOf(const CGeBorder& a, const CGeBorder& k, double tol, std::vector<std::pair<double, double>>& out) {
+  if (k.IsNull() || k.IsArc() != a.IsArc()) return;
+  const AcGePoint3d b = a.GetPointBegin(), e = a.GetPointEnd();
+  const AcGePoint3d kb = k.GetPointBegin(), ke = k.GetPointEnd();
+  auto clip = [&out](double t0, double t1) {
+    t0 = std::max(t0, 0.0);
+    t1 = std::min(t1, 1.0);
+    if (t1 > t0) out.emplace_back(t0, t1);
+  };
+  if (!a.IsArc()) {
+    const double len = a.GetLength(), ux = (e.x - b.x) / len, uy = (e.y - b.y) / len;
+    auto along = [&](const AcGePoint3d& p) { return (p.x - b.x) * ux + (p.y - b.y) * uy; };
+    auto across = [&](const AcGePoint3d& p) { return std::fabs((p.y - b.y) * ux - (p.x - b.x) * uy); };
+    if (across(kb) > tol || across(ke) > tol) return;
+    const double s0 = along(kb) / len, s1 = along(ke) / len;
+    clip(std::min(s0, s1), std::max(s0, s1));
+    return;
+  }
+  const AcGePoint3d c = a.GetPointCenter(), kc = k.GetPointCenter();
+  const double r = a.GetRadius();
+  if (std::hypot(c.x - kc.x, c.y - kc.y) > tol || std::fabs(r - k.GetRadius()) > tol) return;
+  const double sense = a.GetBulge() > 0 ? 1 : -1;
+  const double start = std::atan2(b.y - c.y, b.x - c.x);
+  const double sweep = 4 * std::atan(std::fabs(a.GetBulge()));
+  // The angle of a point of the circle from a's begin, the way a turns, in [0, 2 pi).
+  auto angle = [&](const AcGePoint3d& p) {
+    double phi = std::fmod(sense * (std::atan2(p.y - c.y, p.x - c.x) - start), kTwoPi);
+    return phi < 0 ? phi + kTwoPi : phi;
+  };
+  const double kSweep = 4 * std::atan(std::fabs(k.GetBulge()));
+  // A cutter turning the other way covers the same stretch from its end.
+  const double from = (k.GetBulge() > 0) == (sense > 0) ? angle(kb) : angle(ke);
+  clip(from / sweep, (from + kSweep) / sweep);
+  clip((from - kTwoPi) / sweep, (from - kTwoPi + kSweep) / sweep);
+}
+
+}  // namespace
+
+int CGeLineOpr::Subtract(const CGeBorder& a, const CGeBorder& cutter, CArray<CGeBorder>& out, double tol) {
+  CArray<CGeBorder> one;
+  one.Add(cutter);
+  return Subtract(a, one, out, tol);
+}
+
+int CGeLineOpr::Subtract(const CGeBorder& a, const CArray<CGeBorder>& cutters, CArray<CGeBorder>& out, double tol) {
+  out.RemoveAll();
+  if (a.IsNull()) return 0;
+  const double len = a.GetLength();
+  std::vector<std::pair<double, double>> covers, kept;
+  for (int i = 0; i < static_cast<int>(cutters.GetSize()); ++i) coverOf(a, cutters[i], tol, covers);
+  for (const auto& c : covers)
+    if ((c.second - c.first) * len > tol) kept.push_back(c);
+  std::sort(kept.begin(), kept.end());
+  // The uncovered stretches between the merged covers.
+  std::vector<std::pair<double, double>> gaps;
+  double at = 0;
+  for (const auto& c : kept) {
+    if (c.first > at) gaps.emplace_back(at, c.first);
+    at = std::max(at, c.second);
+  }
+  if (at < 1) gaps.emplace_back(at, 1.0);
+  for (const auto& [t0, t1] : gaps) {
+    if ((t1 - t0) * len <= tol) continue;
+    if (t0 == 0 && t1 == 1) {
+      out.Add(a);
+      continue;
+    }
+    CGeBorder piece = a;
+    const double bulge = a.IsArc() ? std::tan(std::atan(a.GetBulge()) * (t1 - t0)) : 0;
+    piece.Resign(a.GetPointAtParam(t0), a.GetPointAtParam(t1), bulge);
+    out.Add(piece);
+  }
+  return 1;
 }

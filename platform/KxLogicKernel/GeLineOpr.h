@@ -4,6 +4,7 @@
 #pragma once
 #include "KxCadBase/GeBorder.h"
 #include "arx/db/ObjectId.h"
+#include "mfc/CArray.h"
 
 class CGeLineOpr {
  public:
@@ -27,6 +28,16 @@ class CGeLineOpr {
   // Whether two ranges meet. Reversed bounds are put right first. Mode non-zero: a gap of at most
   // tol counts as meeting (touching counts); mode 0: they must overlap by more than tol.
   static int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol);
+  // The parts of a that the cutters leave uncovered, in order from a's begin, each running the way
+  // a runs and keeping a's attached object and tags (out is replaced). A cutter covers the stretch
+  // of a between its ends when it lies on a's own line (straight, both ends within tol of it) or
+  // circle (an arc whose centre and radius agree within tol), whatever its direction; any other
+  // cutter covers nothing. Lengths are plan lengths: a cover not longer than tol is ignored, and
+  // an uncovered part not longer than tol is dropped. So an empty out means a is covered, and out
+  // holding a alone means nothing overlaps it. 0, out empty, for a null a; an empty cutter list
+  // leaves a whole.
+  static int Subtract(const CGeBorder& a, const CGeBorder& cutter, CArray<CGeBorder>& out, double tol);
+  static int Subtract(const CGeBorder& a, const CArray<CGeBorder>& cutters, CArray<CGeBorder>& out, double tol);
 
  private:
   CGeLineOpr() = default;

@@ -391,4 +391,41 @@ int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std
   return 1;
 }
 
+namespace {
+
+bool boxOf(AcDbObjectId id, AcDbExtents& box) {
+  AcDbEntity* ent = nullptr;
+  if (id.isNull() || acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk || !ent) return false;
+  const Acad::ErrorStatus es = ent->getGeomExtents(box);
+  ent->close();
+  return es == Acad::eOk;
+}
+
+bool boxesMeet(const AcDbExtents& a, const AcDbExtents& b) {
+  return a.minPoint().x <= b.maxPoint().x && b.minPoint().x <= a.maxPoint().x && a.minPoint().y <= b.maxPoint().y &&
+         b.minPoint().y <= a.maxPoint().y;
+}
+
+}  // namespace
+
+int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out) {
+  AcDbExtents area;
+  if (band.getGeomExtents(area) != Acad::eOk) return 0;
+  for (int i = 0; i < candidates.length(); ++i) {
+    AcDbExtents box;
+    if (boxOf(candidates[i], box) && boxesMeet(area, box)) out.append(candidates[i]);
+  }
+  return 1;
+}
+
+int GetObjInPerhaps(AcDbDatabase* db, const AcDbPolyline& band, AcArray<AcDbObjectId>& out) {
+  AcDbExtents area;
+  if (!db || band.getGeomExtents(area) != Acad::eOk) return 0;
+  AcDbObjectIdArray hits = db->queryBox(area);
+  std::vector<AcDbObjectId> sorted(hits.begin(), hits.end());
+  std::sort(sorted.begin(), sorted.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
+  for (AcDbObjectId id : sorted) out.append(id);
+  return 1;
+}
+
 }  // namespace YvPubFun

@@ -92,6 +92,13 @@ int GetObjIn(const CMapA2BArray<AcDbObjectId, P*>& areas, const AcArray<AcDbObje
   return r;
 }
 
+// The candidates that may lie in the band: those whose plan box meets the band's box (touching
+// counts), in candidate order. Coarse: it never leaves out a candidate that lies in the band.
+int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out);
+// The same over every model-space entity of db, from its spatial index, in handle order: one
+// index query, so the cost follows the entities near the band, not the size of the drawing.
+int GetObjInPerhaps(AcDbDatabase* db, const AcDbPolyline& band, AcArray<AcDbObjectId>& out);
+
 // The objects that may cross each entity: the model-space entities whose plan box meets the
 // entity's (touching counts), itself left out, in handle order; one entry per listed entity that
 // opens and has a box, in list order, also when it has no candidate.
