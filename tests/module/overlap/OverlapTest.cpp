@@ -200,7 +200,9 @@ TEST_F(Overlap, WhatExistingBeamsLeaveOfANewOne) {
     // The drawn beam is gone exactly when something else stands for it.
     const bool whole = c.left.size() == 1 && kept[0] == drawn;
     EXPECT_EQ(valid(drawn), whole) << c.name;
-    if (whole) EXPECT_EQ(border(drawn).IsEqual(drawnBefore, 1e-9), 1) << c.name;
+    if (whole) {
+      EXPECT_EQ(border(drawn).IsEqual(drawnBefore, 1e-9), 1) << c.name;
+    }
     for (size_t k = 0; k < existing.size(); ++k) {
       ASSERT_TRUE(valid(existing[k])) << c.name;
       EXPECT_EQ(border(existing[k]).IsEqual(existingBefore[k], 1e-9), 1) << c.name;
