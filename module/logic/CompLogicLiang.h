@@ -302,7 +302,8 @@ class CCompLogicLiang {
   // Breaks the beams at their crossings with same-level plain beams, removes the groups of the
   // broken ones (with their span entities) and erases the broken sources at the end.
   void BreakAreaLiang(const AcArray<AcDbObjectId>& beams);
-  // Removes the beam's (the) group, erasing its members that are not ordinary beams (kind 27).
+  // Removes the beam's (the) group, erasing its members that no beam operation (kinds 27-31)
+  // serves: the span entity goes, the beams of every kind stay.
   void DissolveLiangGroup(AcDbObjectId beam);
   void RemoveLiangGroup(AcDbObjectId group);
   // Appends the model-space beams whose kind is in the mask: 1 plain, 2 ring, 4 lintel,
