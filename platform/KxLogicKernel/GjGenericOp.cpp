@@ -51,7 +51,13 @@ CGjOp* GetOpOfEntity(const AcDbObjectId& id) {
 
 int GripStretch(const AcDbObjectId& id, const AcGePoint2d& pt, double bulge, int startGrip) {
   CGjOp* op = GetOpOfEntity(id);
-  return op ? op->UpdateByGjFlex(id, pt, bulge, startGrip) : 0;
+  if (!op) return 0;
+  const int result = op->UpdateByGjFlex(id, pt, bulge, startGrip);
+  if (result) {
+    AcArray<AcDbObjectId> kept;
+    op->ValideOperateImp(AcArray<AcDbObjectId>{id}, kept);
+  }
+  return result;
 }
 
 int Erase(const AcArray<AcDbObjectId>& ids) {

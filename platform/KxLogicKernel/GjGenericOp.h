@@ -25,7 +25,9 @@ namespace GjGenericOp {
 // The op that serves the entity (see above); null when none does.
 CGjOp* GetOpOfEntity(const AcDbObjectId& id);
 
-// Grip stretch of an end point (slot 14); 0 when no op serves the entity.
+// Grip stretch of an end point (slot 14), then, when it stretched, the validation after an
+// operation (slot 30) of the entity, which erases a beam dragged too short; the answer of slot
+// 14, 0 when no op serves the entity.
 int GripStretch(const AcDbObjectId& id, const AcGePoint2d& pt, double bulge, int startGrip);
 // The generic delete: the ids served by an op of the delete-command registry go to its erase
 // (slot 22); every other id is erased as a plain object. 1 when every op answered 1.
