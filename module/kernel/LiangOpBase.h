@@ -51,10 +51,10 @@ class CLiangOpBase : public CLineTypeOpBase {
   int SetUseDefaultBG(const AcDbObjectId& id) override;
   // Slot 16: a variable-section beam's own height, else the kernel's default; 0.0 for no beam.
   double GetDefaultHeight(const AcDbObjectId& id) override;
-  // Slot 22: erases the given entities. A beam group that held one of them is dissolved: the
-  // group removed, its span entity erased, its other beams kept as loose beams (a span entity
-  // that no longer matches its spans is never left behind, and no beam that was not asked for
-  // goes). A group whose members were all given goes with them. 1.
+  // Slot 22: erases the given entities. A beam group (its name holds "WUBO_LIANG_") that held
+  // one of them is dissolved: the group removed, its span entity erased, its other beams kept as
+  // loose beams (a span entity that no longer matches its spans is never left behind, and no
+  // beam that was not asked for goes); another group only loses the erased members. 1.
   int EraseImp(const AcArray<AcDbObjectId>& ids) override;
   // Slot 27: the beam logic's UpdateLiangs; 1. Slot 28: 0 for an entity this op does not serve,
   // else the beam logic's UpdateFromDb (its answer not read); 1.

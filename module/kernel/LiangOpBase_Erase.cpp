@@ -6,6 +6,7 @@
 #include "KxBaseClass/KxCommon.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxWuboProjectArx/GroupFun.h"
+#include "mfc/CString.h"
 #include "kernel/LiangOpBase.h"
 #include "logic/CompLogicLiang.h"
 
@@ -21,6 +22,9 @@ int CLiangOpBase::EraseImp(const AcArray<AcDbObjectId>& ids) {
   }
   KxFun::ent::Erase(ids);
   for (int i = 0; i < groups.length(); ++i) {
+    // Another kind of group only loses the erased members, as every group does.
+    CString name;
+    if (!GroupFun::GetGroupName(groups[i], name) || name.Find(CCompLogicLiang::kGroupHead) < 0) continue;
     // The span entity describes the spans of the whole beam; with a span gone it describes none.
     AcArray<AcDbObjectId> spanEntities;
     for (int k = 0; k < membersOf[i].length(); ++k)

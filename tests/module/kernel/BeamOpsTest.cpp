@@ -178,6 +178,15 @@ TEST_F(BeamOps, ErasingOneSpanKeepsTheOtherSpansAndDropsTheSpanEntity) {
   group(more, &zz2);
   GjGenericOp::Erase(AcArray<AcDbObjectId>{more[0], more[1], zz2});
   EXPECT_FALSE(KxFun::ent::IsObjectValid(more[0]) || KxFun::ent::IsObjectValid(more[1]) || KxFun::ent::IsObjectValid(zz2));
+
+  // A group of another kind keeps its other members.
+  const AcArray<AcDbObjectId> mine = {addBeam(0, 9000, 6000, 9000), addBeam(0, 10000, 6000, 10000)};
+  AcDbObjectId userGroup;
+  ASSERT_TRUE(GroupFun::createGroup(&db_, mine, L"MINE", userGroup));
+  GjGenericOp::Erase(AcArray<AcDbObjectId>{mine[0]});
+  AcArray<AcDbObjectId> left;
+  GroupFun::GetObjsInGroup(userGroup, left);
+  EXPECT_EQ(left, (AcArray<AcDbObjectId>{mine[1]}));
 }
 
 TEST_F(BeamOps, ValidationErasesTooShortAndWidthlessBeamsAndTakesThemOutOfTheirGroup) {
