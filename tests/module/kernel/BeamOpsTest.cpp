@@ -7,6 +7,7 @@
 #include "../ModuleLoaded.h"
 #include "testkit/TestKit.h"
 
+#include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
@@ -27,6 +28,7 @@
 #include "arx/db/Xrecord.h"
 #include "arx/doc/DocManager.h"
 #include "logic/CompLogicLiang.h"
+#include "shell/KXLiangEnt.h"
 #include "script/Text.h"
 #include "script/Transcript.h"
 #include "testkit/ProjectBuilder.h"
@@ -228,6 +230,9 @@ TEST_F(BeamOps, TheTipShowsTheStartElevationUnderTheElevationParameterOfTheType)
     EXPECT_NE(tip.find(c.other), std::wstring::npos) << c.type;
     EXPECT_EQ(tip.rfind(L"名称:", 0), 0u);
     EXPECT_TRUE(t1 == L"a" && t3 == L"c" && t4 == L"d");
+    CString size;
+    EXPECT_EQ(GjGenericOp::GetSize(b, size), 1);
+    EXPECT_EQ(std::wstring(size).rfind(L"300*600;", 0), 0u) << script::toUtf8(static_cast<const wchar_t*>(size));
   }
   // Elevations shown from the project's zero add the floor's base elevation.
   CProjectData::Instance().setConfig(L"Elevation", L"ShowAbsolute", 1LL);
@@ -356,6 +361,20 @@ TEST_F(BeamOps, TheUpgradeWritesOnlyWhatTheLegacyRecordsHold) {
   }
   const AcDbObjectId line = testkit::appendToModelSpace(db_, new AcDbLine());
   EXPECT_EQ(CRegistOpSingle::GetMe(27)->UpdateXDataToEntImp(line), 0);
+
+  // A lintel finds the opening its extension data names again, also without legacy records.
+  const AcDbObjectId opening = testkit::appendToModelSpace(db_, new CKxAcDwhEnt(AcGePoint3d(0, 8000, 0), AcGePoint3d(1500, 8000, 0), 240));
+  const AcDbObjectId lintel = addBeam<CKxAcGuoLiang>(0, 8000, 1500, 8000, beam(106));
+  CKXLiangEnt record;
+  record.m_hDWH = opening.handle();
+  ASSERT_EQ(record.WriteXData(lintel), 1);
+  {
+    TKxAcDbOpenAcTion<CKxAcGuoLiang> l(lintel, AcDb::kForWrite, __FILE__, __LINE__);
+    l->SetDWHHdlId(AcDbObjectId());
+  }
+  EXPECT_EQ(GjGenericOp::UpgradeStoredData(lintel), 1);
+  TKxAcDbOpenAcTion<CKxAcGuoLiang> l(lintel, AcDb::kForRead, __FILE__, __LINE__);
+  EXPECT_EQ(l->GetDWHHdlId(), opening);
 }
 
 }  // namespace
