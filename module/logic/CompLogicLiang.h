@@ -60,6 +60,9 @@ class CCompLogicLiang {
   void GetDingBG(AcDbObjectId id, double& start, double& end);
   // Bottoms: GetDingBG from 0 less the beam's height.
   void GetDiBG(AcDbObjectId id, double& start, double& end);
+  // The twin of GetDiBG over the extended tops. This drawing keeps no extended top elevation
+  // apart from a beam's tops, so the bottoms are GetDiBG's; extra is handed back untouched.
+  void GetDiBGEx(AcDbObjectId id, double& start, double& end, int& extra);
   // The component's default bottom and top (KxFun::GetBGDefault, the other one by the section
   // height); 0 when there is no default or its mode is neither 1 (bottom) nor 2 (top).
   int GetDefaultBG(int comId, double& bottom, double& top);
