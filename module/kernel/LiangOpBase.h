@@ -45,7 +45,8 @@ class CLiangOpBase : public CLineTypeOpBase {
   // the whole chain of its beams may move: the dragged end must lie within kGripTol of a chain
   // end and nearer to it than the beam's other end (so the inner end of a beam shorter than the
   // tolerance does not qualify). Otherwise "该处不支持伸缩" and 0, the beam unchanged. The chain
-  // is made of the group's beams of every kind. The new point gets z 0.0; then the bulge is set.
+  // is made of the group's beams of every kind. The new point gets z 0.0; then the bulge is set,
+  // and the span of the group's span entity that ended at the dragged end ends at the new point.
   int UpdateByGjFlex(const AcDbObjectId& id, const AcGePoint2d& pt, double bulge, int startGrip) override;
   // Slot 15: both ends back to the component's elevation (SetLevelBG with 1, 0.0).
   int SetUseDefaultBG(const AcDbObjectId& id) override;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/KxAcLiangKua.h"
+#include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxCadBase/KxCommonGe.h"
@@ -22,6 +24,21 @@ int moveEnd(const AcDbObjectId& id, const AcGePoint2d& pt, double bulge, int sta
   else beam->setEndPoint(at);
   beam->SetBulge(bulge);
   return 1;
+}
+
+// A span of the multi-span beam that ended where the dragged end was ends at its new place, so
+// that the span entity keeps matching its beams (1.0: the tolerance of spans lying on beams).
+void moveSpanEnd(const AcDbObjectId& group, const AcGePoint3d& from, const AcGePoint3d& to) {
+  AcDbObjectId zzId;
+  if (!CCompLogicLiang::Instance()->GetZZOfGroup(group, zzId)) return;
+  TKxAcDbOpenAcTion<CKxAcLiangZZ> zz(zzId, AcDb::kForWrite, L"LiangOpBase", __LINE__);
+  if (!zz) return;
+  for (int i = 0; i < zz->GetKuaCount(); ++i) {
+    CKxAcLiangKua* span = zz->GetKua(i);
+    const AcGePoint3d b = span->GetBeginPoint(), e = span->GetEndPoint();
+    if (kxcommon::IsSamePt(b, from, 1.0)) span->SetBorder(CGeBorder(to, e, span->GetBulge()));
+    else if (kxcommon::IsSamePt(e, from, 1.0)) span->SetBorder(CGeBorder(b, to, span->GetBulge()));
+  }
 }
 
 // The dragged end qualifies at a chain end when it lies within the grip tolerance of it and
@@ -62,7 +79,12 @@ int CLiangOpBase::UpdateByGjFlex(const AcDbObjectId& id, const AcGePoint2d& pt, 
   }
   const AcGePoint3d& dragged = startGrip ? begin : end;
   const AcGePoint3d& other = startGrip ? end : begin;
-  if (atChainEnd(dragged, other, chainStart) || atChainEnd(dragged, other, chainEnd)) return moveEnd(id, pt, bulge, startGrip);
+  if (atChainEnd(dragged, other, chainStart) || atChainEnd(dragged, other, chainEnd)) {
+    const AcGePoint3d from = dragged;
+    if (!moveEnd(id, pt, bulge, startGrip)) return 0;
+    moveSpanEnd(group, from, AcGePoint3d(pt.x, pt.y, 0.0));
+    return 1;
+  }
   UIFunction::KXMessageBox(L"该处不支持伸缩", L"", 0);
   return 0;
 }

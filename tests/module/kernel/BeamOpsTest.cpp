@@ -10,6 +10,7 @@
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/KxAcLiangKua.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
@@ -142,6 +143,22 @@ TEST_F(BeamOps, AGroupedBeamStretchesOnlyAtTheEndsOfItsChain) {
     EXPECT_EQ(refusals(), c.result ? 0 : 1) << c.name;
     for (int i = 0; i < beams.length(); ++i) KxFun::ent::Erase(beams[i], true);
   }
+}
+
+TEST_F(BeamOps, TheOuterSpanOfTheSpanEntityFollowsAStretchedChainEnd) {
+  const AcArray<AcDbObjectId> beams = {addBeam(0, 0, 6000, 0), addBeam(6000, 0, 12000, 0)};
+  AcDbObjectId zz;
+  group(beams, &zz);
+  {
+    TKxAcDbOpenAcTion<CKxAcLiangZZ> z(zz, AcDb::kForWrite, __FILE__, __LINE__);
+    z->AddKua(CKxAcLiangKua(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)));
+    z->AddKua(CKxAcLiangKua(AcGePoint3d(6000, 0, 0), AcGePoint3d(12000, 0, 0)));
+  }
+  ASSERT_EQ(GjGenericOp::GripStretch(beams[1], AcGePoint2d(13000, 0), 0.0, 0), 1);
+  TKxAcDbOpenAcTion<CKxAcLiangZZ> z(zz, AcDb::kForRead, __FILE__, __LINE__);
+  EXPECT_TRUE(z->GetKua(1)->GetEndPoint().isEqualTo(AcGePoint3d(13000, 0, 0)));
+  EXPECT_TRUE(z->GetKua(1)->GetBeginPoint().isEqualTo(AcGePoint3d(6000, 0, 0)));
+  EXPECT_TRUE(z->GetKua(0)->GetEndPoint().isEqualTo(AcGePoint3d(6000, 0, 0)));
 }
 
 TEST_F(BeamOps, AShortEndBeamStretchesOnlyAtItsOuterEndAndGroupedRingBeamsStretchToo) {
