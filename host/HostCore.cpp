@@ -14,6 +14,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "HostActions.h"
 #include "HostPlatform.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxProjectDb/ProjectData.h"
@@ -132,6 +133,17 @@ void runScript() {
   while (auto in = q.takeAtCommandPrompt()) {
     using K = script::InputKind;
     if (in->kind == K::Enter || in->kind == K::Cancel) continue;
+    // Grips, the host's erase and tips go to the kernel's generic operations.
+    if (isHostAction(*in)) {
+      try {
+        runHostAction(*in);
+        mfc::pumpMessages();
+      } catch (const std::exception& e) {
+        q.fail(in->where() + ": " + script::toUtf8(in->text) + " failed: " + e.what());
+        return;
+      }
+      continue;
+    }
     if (in->kind != K::Word) {
       q.fail(in->where() + ": input not asked for: " + script::toUtf8(in->text));
       return;

@@ -9,4 +9,13 @@ class CPTLiangOpBase : public CLiangOpBase {
   static void Release();
   static bool Exists();
   ~CPTLiangOpBase() override = default;
+
+  // Slot 7: 1 for a beam that is no ring beam, lintel or concealed beam (coupling beams pass
+  // too, as members of multi-span beams; the kernel serves them by their own op, kind 30); 0 for
+  // anything else or an id that does not open.
+  int IsOpEntity(const AcDbObjectId& id) override;
+  // Slot 10: 1 for the component types 101, 102, 104, 107, 108, 113.
+  int IsOpComType(int comType) override;
+  // Slot 45: 0 for every pair of types.
+  int IsSameRealizeType(int typeA, int typeB) override;
 };

@@ -60,6 +60,9 @@ class CCompLogicLiang {
   void GetDingBG(AcDbObjectId id, double& start, double& end);
   // Bottoms: GetDingBG from 0 less the beam's height.
   void GetDiBG(AcDbObjectId id, double& start, double& end);
+  // The twin of GetDiBG over the extended tops. This drawing keeps no extended top elevation
+  // apart from a beam's tops, so the bottoms are GetDiBG's; extra is handed back untouched.
+  void GetDiBGEx(AcDbObjectId id, double& start, double& end, int& extra);
   // The component's default bottom and top (KxFun::GetBGDefault, the other one by the section
   // height); 0 when there is no default or its mode is neither 1 (bottom) nor 2 (top).
   int GetDefaultBG(int comId, double& bottom, double& top);
@@ -302,7 +305,8 @@ class CCompLogicLiang {
   // Breaks the beams at their crossings with same-level plain beams, removes the groups of the
   // broken ones (with their span entities) and erases the broken sources at the end.
   void BreakAreaLiang(const AcArray<AcDbObjectId>& beams);
-  // Removes the beam's (the) group, erasing its members that are not ordinary beams (kind 27).
+  // Removes the beam's (the) group, erasing its members that no beam operation (kinds 27-31)
+  // serves: the span entity goes, the beams of every kind stay.
   void DissolveLiangGroup(AcDbObjectId beam);
   void RemoveLiangGroup(AcDbObjectId group);
   // Appends the model-space beams whose kind is in the mask: 1 plain, 2 ring, 4 lintel,

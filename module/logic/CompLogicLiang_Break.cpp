@@ -32,8 +32,10 @@ using KXData_Im::CDataOP;
 namespace {
 
 constexpr double kTol = 1.0;
-// The operation kind that serves ordinary beams: members it suits survive a group removal.
-constexpr int kOrdinaryBeamOp = 27;
+// The operation kinds of the five beam kinds: the members they serve are the beams of a
+// multi-span beam and survive a group removal, whatever their kind (a grouped ring beam is as
+// much a beam as an ordinary one; only the span entity goes with the group).
+constexpr int kBeamOps[] = {27, 28, 29, 30, 31};
 // The status AddLiangDJLink answers when the beam's links cannot be read.
 constexpr int kLinksUnreadable = 72;
 
@@ -44,12 +46,14 @@ void appendValid(const CDataOP& data, int slot, AcArray<AcDbObjectId>& out) {
   KxFun::ent::GetObjectValid(ids, out);
 }
 
-// The members of a removed group that are to be erased: all but ordinary beams. Without an
-// operation registered for ordinary beams, beams are recognised by class, so that no beam is
-// lost merely because the serving module is not loaded.
+// The members of a removed group that are to be erased: all but beams. Without an operation
+// registered for beams, beams are recognised by class, so that no beam is lost merely because
+// the serving module is not loaded.
 void eraseNonBeamMembers(const AcArray<AcDbObjectId>& members) {
   AcArray<AcDbObjectId> suited;
-  if (!YvPubFun::GetObjsSuitGjOp(kOrdinaryBeamOp, members, suited)) {
+  bool served = false;
+  for (int kind : kBeamOps) served = YvPubFun::GetObjsSuitGjOp(kind, members, suited) || served;
+  if (!served) {
     for (int i = 0; i < members.length(); ++i) {
       TKxAcDbOpenAcTion<CKxAcLiang> beam(members[i], AcDb::kForRead, __FILE__, __LINE__);
       if (beam) suited.append(members[i]);

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "KxArxBase/KxAcDbOpenAction.h"
+#include "arx/Acad.h"
 #include "arx/db/BlockTable.h"
+#include "arx/db/Curve.h"
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
+#include "arx/ge/Matrix3d.h"
 
 namespace KxFun {
 namespace ent {
@@ -50,6 +53,32 @@ int CloneObject(AcDbObjectId src, AcDbObjectId& clone) {
   copy->close();
   clone = made;
   return kNorm;
+}
+
+int IsKindOf(AcDbObjectId id, const AcRxClass* cls) {
+  if (!cls) return 0;
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk || !obj) return 0;
+  const bool kind = obj->isKindOf(cls);
+  obj->close();
+  return kind ? 1 : 0;
+}
+
+int Move(AcDbObjectId id, const AcGeVector3d& offset) {
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk || !ent) return RTERROR;
+  const Acad::ErrorStatus es = ent->transformBy(AcGeMatrix3d::translation(offset));
+  ent->close();
+  return es == Acad::eOk ? RTNORM : RTERROR;
+}
+
+int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point, double& param) {
+  return curve.getParamAtPoint(point, param) == Acad::eOk ? 1 : 0;
+}
+
+int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point) {
+  double param = 0;
+  return GetParamAtPoint(curve, point, param);
 }
 
 int Erase(AcDbObjectId id, bool erase) {

@@ -129,6 +129,20 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
         in.kind = InputKind::PickPoint;
         if (!parsePoint(rest, in.x, in.y, in.z, in.hasZ)) fail("expected pick x,y or pick #HANDLE");
       }
+    } else if (key == "grip") {
+      in.kind = InputKind::Grip;
+      auto [h, r1] = head(rest);
+      auto [which, pt] = head(r1);
+      const std::string w = lower(which);
+      bool hex = h.size() > 1 && h.size() <= 17 && h[0] == '#';
+      for (size_t k = 1; hex && k < h.size(); ++k) hex = std::isxdigit(static_cast<unsigned char>(h[k])) != 0;
+      if (!hex || (w != "start" && w != "end") || !parsePoint(pt, in.x, in.y, in.z, in.hasZ))
+        fail("expected grip #HANDLE start|end x,y");
+      in.handle = fromUtf8(h.substr(1));
+      in.startGrip = w == "start";
+    } else if (key == "tip") {
+      in.kind = InputKind::Tip;
+      if (!parsePoint(rest, in.x, in.y, in.z, in.hasZ)) fail("expected tip x,y");
     } else if (key == "window" || key == "crossing") {
       in.kind = key == "window" ? InputKind::Window : InputKind::Crossing;
       auto [a, b] = head(rest);
