@@ -74,6 +74,12 @@ class CCompLogicLiang {
   int SetLevelBG(AcDbObjectId id, int follow, double z);
   // A sloped beam: sets the entity's sloped flag and the explicit ends start and end.
   void ApplyXLiangBG(AcDbObjectId& id, double start, double end);
+  // Slabs (CompLogicLiang_Slab.cpp). The beam follows the slab, under a lock of the current
+  // document: mode 2 its top to the slab's top, 1 its bottom to the slab's bottom, any other its
+  // top to the slab's bottom (BGOpr::FollowBG); its elevation line takes the slab's top plane
+  // unless the slab never tilts beams (ComAct::IsLx); then the text position is refreshed. The
+  // answer is FollowBG's; 0 for an id that is not valid.
+  int FollowSlabBG(AcDbObjectId beam, AcDbObjectId slab, int mode);
   // The top of a lintel's opening: the stored opening's when it still exists, else the first
   // opening of the drawing's openings container that is parallel to the lintel (within 0.087)
   // and whose outline the lintel's centre line crosses in exactly two points (points within 1.0
@@ -185,6 +191,16 @@ class CCompLogicLiang {
   // first column (type 201) that does, printing that column's handle; none fitting keeps the old.
   // 0 for no haunches, else 1.
   int UpdateJiaYeZhu(const AcArray<AcDbObjectId>& ids, int flags);
+
+  // Overlap of a proposed beam with existing ones (CompLogicLiang_Overlap.cpp). 1 when the
+  // border of a beam of the component would overlap one of the candidate beams of the same kind
+  // (CGenCommandLiang::GetKind): the two centre lines run on one line or circle (parallel within
+  // 0.001 rad, each end of the candidate within 1.0 of the border's extended line or circle),
+  // share a stretch longer than 1.0, and their elevation ranges (the component's default bottom
+  // to top for the proposed beam, the start bottom to top of the candidate) overlap by more than
+  // 0 (touching does not count). Candidates that are no beams are passed over; 0 when none
+  // overlaps or the component has no default elevation.
+  int IsOverlapExisting(int comId, const CGeBorder& border, const AcArray<AcDbObjectId>& candidates);
 
   // Beam groups and span entities (CompLogicLiang_Group.cpp). A beam group is a drawing group
   // whose name holds kGroupHead anywhere; it holds the beams of one multi-span beam and at most

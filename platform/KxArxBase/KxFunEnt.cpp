@@ -9,6 +9,7 @@
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
+#include "arx/db/IdMapping.h"
 
 namespace KxFun {
 namespace ent {
@@ -49,6 +50,33 @@ int CloneObject(AcDbObjectId src, AcDbObjectId& clone) {
   copy->close();
   clone = made;
   return kNorm;
+}
+
+int IsKindOf(AcDbObjectId id, AcRxClass* cls) {
+  if (!cls) return 0;
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk || !obj) return 0;
+  const bool kind = obj->isKindOf(cls);
+  obj->close();
+  return kind ? 1 : 0;
+}
+
+int WBlockCloneObjs(AcDbDatabase* source, const AcArray<AcDbObjectId>& ids, AcDbDatabase* dest, AcArray<AcDbObjectId>& copies) {
+  if (!source || !dest) return 0;
+  AcDbIdMapping map;
+  map.setOrigDb(source);
+  AcDbObjectIdArray list;
+  for (int i = 0; i < ids.length(); ++i) list.append(ids[i]);
+  const Acad::ErrorStatus es = dest->wblockCloneObjects(list, dest->modelSpaceId(), map, AcDb::kDrcIgnore);
+  int copied = 0;
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbIdPair pair(ids[i], AcDbObjectId(), false);
+    if (map.compute(pair) && pair.isCloned() && !pair.value().isNull()) {
+      copies.append(pair.value());
+      ++copied;
+    }
+  }
+  return es == Acad::eOk && copied == ids.length() ? 1 : 0;
 }
 
 int Erase(AcDbObjectId id, bool erase) {

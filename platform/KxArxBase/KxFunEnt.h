@@ -7,6 +7,7 @@
 #include "arx/ge/Vector3d.h"
 
 class AcDbDatabase;
+class AcRxClass;
 
 namespace KxFun {
 namespace ent {
@@ -22,6 +23,14 @@ AcDbDatabase* GetDbFromId(AcDbObjectId id);
 // clone untouched, when the source is no entity, cannot be opened for read or its owner cannot
 // be opened for write.
 int CloneObject(AcDbObjectId src, AcDbObjectId& clone);
+
+// 1 when the id opens (for read) as an object of the class or of one derived from it.
+int IsKindOf(AcDbObjectId id, AcRxClass* cls);
+// Copies the objects of source into model space of dest through a wblock clone (one id map for
+// all of them, references among them translated); the copies are appended to copies in the
+// order of ids (ids that were not copied add nothing). 1 when every id was copied; 0 for a null
+// database or when the clone fails (copies then holds what was made before the failure).
+int WBlockCloneObjs(AcDbDatabase* source, const AcArray<AcDbObjectId>& ids, AcDbDatabase* dest, AcArray<AcDbObjectId>& copies);
 
 // Erases (erase true) or brings back the object; 1 when done, 0 when it cannot be opened for
 // write or is already in that state. The list form erases each id and answers how many it did.

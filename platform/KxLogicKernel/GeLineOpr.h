@@ -3,7 +3,10 @@
 // static, so they are called on the class as well.
 #pragma once
 #include "KxCadBase/GeBorder.h"
+#include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
+#include "arx/ge/Vector3d.h"
+#include "mfc/CArray.h"
 
 class CGeLineOpr {
  public:
@@ -27,6 +30,14 @@ class CGeLineOpr {
   // Whether two ranges meet. Reversed bounds are put right first. Mode non-zero: a gap of at most
   // tol counts as meeting (touching counts); mode 0: they must overlap by more than tol.
   static int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol);
+  // The crossings among the borders: for each border in order, the points where it meets each
+  // other border (touching counts; withEnds 0 leaves out points at its own two ends), each with
+  // that border's unit direction of travel there. A crossing of two borders thus comes twice,
+  // once with each direction. extend 0 (the pieces themselves) is the only form the callers use
+  // and the only one known: any other value appends nothing. Null borders meet nothing. Answers
+  // the number of points appended.
+  static int GetBorderInsectPt(const CArray<CGeBorder>& borders, AcArray<AcGePoint3d>& points, AcArray<AcGeVector3d>& vectors,
+                               int withEnds, int extend);
 
  private:
   CGeLineOpr() = default;
