@@ -40,9 +40,9 @@ class CLiangExport {
   static int Register();
   static int UnRegister();
   // The callbacks. LiangJdBz: the crossings of the beams that meet the crossing window p1-p2
-  // among themselves, each point once, with the angle of its beam's direction measured from +Y
-  // clockwise in plan (0 to 2 pi); always 0. LiangDjbz: 1 with the angle of the direction of
-  // the first beam through pt (within 1.0), measured from +X clockwise; 0, angle untouched,
+  // among themselves, each point once, with the clockwise turn in plan (0 to 2 pi) from the
+  // direction of the first of its beams to +Y; always 0. LiangDjbz: 1 with the clockwise turn
+  // from the direction of the first beam through pt (within 1.0) to +X; 0, angle untouched,
   // when no beam passes there.
   static int LiangJdBz(const AcGePoint3d& p1, const AcGePoint3d& p2, AcArray<double>& angles, AcArray<AcGePoint3d>& points);
   static int LiangDjbz(const AcGePoint3d& pt, double& angle);
