@@ -171,7 +171,9 @@ TEST_F(LiangGroupLookup, FormsByGroupsOfTheEntity) {
     EXPECT_EQ(list.length(), c.listCount);
     AcDbObjectId single;
     EXPECT_EQ(lg->GetGroup(e, single), c.expectedIndex >= 0 ? 1 : 0);
-    if (c.expectedIndex >= 0) EXPECT_EQ(single, made[c.expectedIndex]);
+    if (c.expectedIndex >= 0) {
+      EXPECT_EQ(single, made[c.expectedIndex]);
+    }
     AcDbObjectId withMembers;
     AcDbObjectIdArray members;
     EXPECT_EQ(lg->GetGroup(e, withMembers, members), c.expectedIndex >= 0 ? 1 : 0);
@@ -183,7 +185,9 @@ TEST_F(LiangGroupLookup, FormsByGroupsOfTheEntity) {
     const int r = lg->GetGroup(obj, open);
     obj->close();
     EXPECT_EQ(r, c.openFormIndex >= 0 ? 1 : 0);
-    if (c.openFormIndex >= 0) EXPECT_EQ(open, made[c.openFormIndex]);
+    if (c.openFormIndex >= 0) {
+      EXPECT_EQ(open, made[c.openFormIndex]);
+    }
   }
   AcDbObjectId none;
   EXPECT_EQ(CLiangGroup::Instance()->GetGroup(static_cast<const AcDbObject*>(nullptr), none), 0);

@@ -72,7 +72,9 @@ TEST_F(FloorCopy, CopiedBeamsGetTheirOwnGroupWithTheirSpanEntity) {
     EXPECT_EQ(members[0], clones[0]);
     EXPECT_EQ(members[1], clones[1]);
     EXPECT_TRUE(KxFun::ent::IsKindOf(members[2], CKxAcLiangZZ::desc()));
-    if (n == 3) EXPECT_EQ(members[2], clones[2]);
+    if (n == 3) {
+      EXPECT_EQ(members[2], clones[2]);
+    }
     BeamOpen copy(clones[0], AcDb::kForRead, __FILE__, __LINE__);
     EXPECT_EQ(copy->IsLiangBanZS(), 0) << "clones lose the slab-flush mark";
     EXPECT_DOUBLE_EQ(copy->GetBeginPoint().y, 10000.0 * n);

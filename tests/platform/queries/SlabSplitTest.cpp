@@ -52,7 +52,9 @@ TEST(SlabSplit, PiecesAndTheSlabUnderEach) {
       EXPECT_NEAR(pieces[i].GetPointBegin().x, k.cutsX[i], 1e-6) << i;
       EXPECT_NEAR(pieces[i].GetPointEnd().x, k.cutsX[i + 1], 1e-6) << i;
       EXPECT_EQ(pieces[i].GetAttachObj(), k.under[i]) << i;
-      if (k.bulge != 0) EXPECT_GT(pieces[i].GetBulge(), 0) << "pieces of an arc keep its circle";
+      if (k.bulge != 0) {
+        EXPECT_GT(pieces[i].GetBulge(), 0) << "pieces of an arc keep its circle";
+      }
     }
   }
   CArray<CGeBorder> pieces;
