@@ -3,6 +3,8 @@
 // whole and split beams, the cantilever ends of the pieces, groups, refused pieces and lintels.
 #include <map>
 
+#include "KxAcEntBase/KxAcLiangKua.h"
+#include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxLogicKernel/CmdName.h"
 #include "KxLogicKernel/GenCommandManager.h"
@@ -217,6 +219,30 @@ TEST_F(FollowSlab, ABeamWhosePiecesAreAllRefusedStays) {
   EXPECT_TRUE(result.isEmpty());
   EXPECT_TRUE(KxFun::ent::IsObjectValid(id));
   EXPECT_EQ(beams().size(), 1u);
+}
+
+// After the command, a multi-span beam whose spans no longer meet in elevation is split into
+// multi-span beams of their own.
+TEST_F(FollowSlab, AfterTheCommandASpanBeamIsSplitWhereItsElevationsPart) {
+  const AcDbObjectId deep = slab(12000, -3000, 18000, 3000, -1000);
+  AcArray<AcDbObjectId> chain;
+  for (double x : {0.0, 6000.0, 12000.0}) chain.append(beam(101, {x, 0, 0}, {x + 6000, 0, 0}));
+  auto* zz = new CKxAcLiangZZ();
+  for (double x : {0.0, 6000.0, 12000.0}) zz->AddKua(CKxAcLiangKua(AcGePoint3d(x, 0, 0), AcGePoint3d(x + 6000, 0, 0)));
+  AcArray<AcDbObjectId> members = chain;
+  members.append(testkit::appendToModelSpace(db_, zz));
+  AcDbObjectId group;
+  ASSERT_EQ(CCompLogicLiang::Instance()->GroupLiang(members, group), 1);
+
+  auto* cmd = dynamic_cast<CGenCommandSBTG*>(CGenCommandManager::Instance()->GetCommand(CMD_NAME::GJOP_SBTG));
+  cmd->SetAttachObj(slabs({a_, b_, deep}));
+  cmd->SetLiangFollowBanDi(2);
+  cmd->SetSingleGJSBTG(0);
+  ASSERT_EQ(CGenCommandManager::Instance()->RunCommand(CMD_NAME::GJOP_SBTG, chain, CStringArray()), 3);
+  const AcDbObjectId g0 = groupOf(chain[0]), g2 = groupOf(chain[2]);
+  EXPECT_FALSE(g0.isNull());
+  EXPECT_EQ(groupOf(chain[1]), g0) << "the first two still meet";
+  EXPECT_NE(g2, g0) << "the third, a metre lower, is a beam of its own";
 }
 
 }  // namespace
