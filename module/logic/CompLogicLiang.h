@@ -77,6 +77,12 @@ class CCompLogicLiang {
   int SetLevelBG(AcDbObjectId id, int follow, double z);
   // A sloped beam: sets the entity's sloped flag and the explicit ends start and end.
   void ApplyXLiangBG(AcDbObjectId& id, double start, double end);
+  // Slabs (CompLogicLiang_Slab.cpp). The beam follows the slab, under a lock of the current
+  // document: mode 2 its top to the slab's top, 1 its bottom to the slab's bottom, any other its
+  // top to the slab's bottom (BGOpr::FollowBG); its elevation line takes the slab's top plane
+  // unless the slab never tilts beams (ComAct::IsLx); then the text position is refreshed. The
+  // answer is FollowBG's; 0 for an id that is not valid.
+  int FollowSlabBG(AcDbObjectId beam, AcDbObjectId slab, int mode);
   // The top of a lintel's opening: the stored opening's when it still exists, else the first
   // opening of the drawing's openings container that is parallel to the lintel (within 0.087)
   // and whose outline the lintel's centre line crosses in exactly two points (points within 1.0

@@ -13,6 +13,7 @@
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
 #include "arx/ge/Matrix3d.h"
+#include "arx/db/IdMapping.h"
 
 namespace KxFun {
 namespace ent {
@@ -79,6 +80,24 @@ int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point, double& pa
 int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point) {
   double param = 0;
   return GetParamAtPoint(curve, point, param);
+}
+
+int WBlockCloneObjs(AcDbDatabase* source, const AcArray<AcDbObjectId>& ids, AcDbDatabase* dest, AcArray<AcDbObjectId>& copies) {
+  if (!source || !dest) return 0;
+  AcDbIdMapping map;
+  map.setOrigDb(source);
+  AcDbObjectIdArray list;
+  for (int i = 0; i < ids.length(); ++i) list.append(ids[i]);
+  const Acad::ErrorStatus es = dest->wblockCloneObjects(list, dest->modelSpaceId(), map, AcDb::kDrcIgnore);
+  int copied = 0;
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbIdPair pair(ids[i], AcDbObjectId(), false);
+    if (map.compute(pair) && pair.isCloned() && !pair.value().isNull()) {
+      copies.append(pair.value());
+      ++copied;
+    }
+  }
+  return es == Acad::eOk && copied == ids.length() ? 1 : 0;
 }
 
 int Erase(AcDbObjectId id, bool erase) {

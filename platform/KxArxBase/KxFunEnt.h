@@ -25,6 +25,12 @@ AcDbDatabase* GetDbFromId(AcDbObjectId id);
 // be opened for write.
 int CloneObject(AcDbObjectId src, AcDbObjectId& clone);
 
+// Copies the objects of source into model space of dest through a wblock clone (one id map for
+// all of them, references among them translated); the copies are appended to copies in the
+// order of ids (ids that were not copied add nothing). 1 when every id was copied; 0 for a null
+// database or when the clone fails (copies then holds what was made before the failure).
+int WBlockCloneObjs(AcDbDatabase* source, const AcArray<AcDbObjectId>& ids, AcDbDatabase* dest, AcArray<AcDbObjectId>& copies);
+
 // Erases (erase true) or brings back the object; 1 when done, 0 when it cannot be opened for
 // write or is already in that state. The list form erases each id and answers how many it did.
 int Erase(AcDbObjectId id, bool erase);

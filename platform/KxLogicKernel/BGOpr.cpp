@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "KxAcEntBase/KxAcBan.h"
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxLogicKernel/EntBG.h"
 #include "KxLogicKernel/KcPubFun.h"
 
 int BGOpr::GetBG(AcDbObjectId id, double& bottom, double& top, int mode) {
@@ -42,4 +44,27 @@ int BGOpr::GetDingBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z,
   t = std::clamp(t, 0.0, 1.0);
   z = start + (end - start) * t;
   return 1;
+}
+
+int BGOpr::FollowBG(AcDbObjectId beam, int beamMode, AcDbObjectId slab, int slabMode, const AcGePoint3d&, double) {
+  if ((beamMode != 1 && beamMode != 2) || (slabMode != 1 && slabMode != 2)) return 0;
+  CKxAcBan* ban = nullptr;
+  if (acdbOpenObject(ban, slab, AcDb::kForRead) != Acad::eOk) return 0;
+  const double z = slabMode == 2 ? ban->GetDingBG() : ban->GetDiBG();
+  ban->close();
+  CKxAcOneLineEnt* ent = nullptr;
+  if (acdbOpenObject(ent, beam, AcDb::kForWrite) != Acad::eOk) return 0;
+  ent->SetBGMode(beamMode);
+  if (beamMode == 2) ent->SetDingbg(z, z);
+  else ent->SetDibg(z, z);
+  ent->close();
+  return 1;
+}
+
+CEntBG* BGOpr::GetAreaEntBG(AcDbObjectId id) {
+  CKxAcBan* ban = nullptr;
+  if (acdbOpenObject(ban, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+  auto* bg = new CEntBG(ban->GetDiBG(), ban->GetDingBG());
+  ban->close();
+  return bg;
 }

@@ -5,6 +5,8 @@
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
 
+class CEntBG;
+
 class BGOpr {
  public:
   // The object's bottom and top measured from the floor. mode 0 is the only reference the
@@ -17,4 +19,12 @@ class BGOpr {
   // to the centre line. Answers 0, z untouched, for other objects and for a beam whose
   // elevations follow its component (mode 0 of the beam), whose ends the component decides.
   static int GetDingBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);
+
+  // A beam's top (beamMode 2) or bottom (1) takes the slab's top (slabMode 2) or bottom (1): the
+  // beam gets that elevation mode with the value at both ends, so it lies level at the slab.
+  // The origin and the offset are not used by level slabs. 0, nothing changed, for another mode,
+  // an object that is no slab, or a beam that cannot be opened for write.
+  static int FollowBG(AcDbObjectId beam, int beamMode, AcDbObjectId slab, int slabMode, const AcGePoint3d& origin, double offset);
+  // The elevation record of an area entity (a slab), which the caller deletes; null for others.
+  static CEntBG* GetAreaEntBG(AcDbObjectId id);
 };

@@ -50,3 +50,7 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
     ent->close();
   }
 }
+
+int ComAct::IsLx(AcDbObjectId) { return 0; }
+
+void ComAct::SetUnRecognisedLiangClr(const AcArray<AcDbObjectId>&, int) {}

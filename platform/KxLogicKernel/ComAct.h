@@ -14,6 +14,13 @@ class ComAct {
   // is no one-line entity, cannot be opened for write, or a normal that is zero or lies in plan
   // (a vertical plane tilts nothing).
   static void SetLiangToEclipse(AcDbObjectId beam, const AcGeVector3d& normal);
+  // 1 for an area entity that never tilts a beam following it; the level slabs of a floor do
+  // not, but the beam's elevation line still takes their plane, so they answer 0, as does
+  // everything else.
+  static int IsLx(AcDbObjectId slab);
+  // Gives the unrecognised beams the colour of the run mode; the headless run mode (0) keeps
+  // every colour as it is, so nothing changes here.
+  static void SetUnRecognisedLiangClr(const AcArray<AcDbObjectId>& beams, int runMode);
   // Gives every component entity of model space of db whose component is in comIds the
   // annotation text of its component (LiangZZFun::GetJZBZInfo) and marks it for redraw; one pass
   // over the drawing, none for an empty list or a null database.

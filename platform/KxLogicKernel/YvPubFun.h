@@ -15,6 +15,7 @@
 #include "mfc/CString.h"
 
 class AcDbDatabase;
+class AcDbIdMapping;
 class AcDbPolyline;
 class AcRxClass;
 class CGjOp;
@@ -98,6 +99,22 @@ int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candi
 // The same over every model-space entity of db, from its spatial index, in handle order: one
 // index query, so the cost follows the entities near the band, not the size of the drawing.
 int GetObjInPerhaps(AcDbDatabase* db, const AcDbPolyline& band, AcArray<AcDbObjectId>& out);
+// For each id, in order, the ids of the list that lie in its outline (see the conventions; the
+// id itself among them, as its outline holds it), as a shared id array per id. An id without an
+// outline gets no entry. One index query for the whole list.
+int GetObjInEach(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol);
+template <class S>
+int GetObjIn(const AcArray<AcDbObjectId>& ids, CMapA2BArray<AcDbObjectId, S>& out, double tol) {
+  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>> hits;
+  int r = GetObjInEach(ids, hits, tol);
+  for (auto& h : hits) out.Add(h.first, S(new AcArray<AcDbObjectId>(h.second)));
+  return r;
+}
+
+// The pairs of a clone's id map whose clone is of one of the classes (isKindOf): sources and
+// clones appended in step, in the map's order. Pairs not cloned are passed over.
+int GetIdsCreateInCloneMap(const AcDbIdMapping& map, const AcArray<AcRxClass*>& classes, AcArray<AcDbObjectId>& sources,
+                           AcArray<AcDbObjectId>& clones);
 
 // The objects that may cross each entity: the model-space entities whose plan box meets the
 // entity's (touching counts), itself left out, in handle order; one entry per listed entity that
