@@ -1,6 +1,7 @@
 // Fuzzy comparison and number texts of the common functions.
 #include "KxBaseClass/KxCommon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
@@ -73,6 +74,17 @@ void Split(const CString& text, const CString& separators, CStringArray& out) {
       start = i + 1;
     }
   }
+}
+
+}  // namespace kxcommon
+
+namespace kxcommon {
+
+int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol) {
+  if (lo1 > hi1) std::swap(lo1, hi1);
+  if (lo2 > hi2) std::swap(lo2, hi2);
+  const double gap = std::max(lo1, lo2) - std::min(hi1, hi2);
+  return (mode ? gap <= tol : gap < -tol) ? 1 : 0;
 }
 
 }  // namespace kxcommon

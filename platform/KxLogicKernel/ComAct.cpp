@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "KxAcEntBase/KxAcLineEnt.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxAcEntBase/LiangZZFun.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
@@ -49,4 +50,11 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
     }
     ent->close();
   }
+}
+
+int ComAct::GetWidth(AcDbObjectId id, double& w) {
+  TKxAcDbOpenAcTion<CKxAcLineEnt> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+  if (!ent) return 0;
+  w = ent->GetWidth();
+  return 1;
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include "KxCadBase/GeBorder.h"
 #include "arx/db/ObjectId.h"
+#include "mfc/CArray.h"
 
 class CGeLineOpr {
  public:
@@ -24,6 +25,13 @@ class CGeLineOpr {
                              double angTol);
   // The same for the chords (begin to end) of two borders; a null border gives 0.
   static int IsParallelByPts(const CGeBorder& a, const CGeBorder& b, double angTol);
+  // The parts of a not covered by the cutters, in order along a, each a piece of a (attached
+  // object and tags kept). Only cutters that lie on a's own line or circle (both ends within tol
+  // of it; arcs of the same centre) cut; each covers the stretch between its ends' projections.
+  // Uncovered stretches of at most tol are dropped, so out is empty when the cutters cover a but
+  // for gaps that small; out holds a alone when nothing cuts it. 0 for a null a.
+  static int Subtract(const CGeBorder& a, const CArray<CGeBorder, const CGeBorder&>& cutters,
+                      CArray<CGeBorder, const CGeBorder&>& out, double tol);
   // Whether two ranges meet. Reversed bounds are put right first. Mode non-zero: a gap of at most
   // tol counts as meeting (touching counts); mode 0: they must overlap by more than tol.
   static int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol);

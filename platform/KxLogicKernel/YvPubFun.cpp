@@ -10,12 +10,15 @@
 #include "KxCadBase/KxPoly.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"
+#include "KxProjectDb/ComponentsContainer.h"
 #include "KxProjectDb/ProjectData.h"
+#include "KxProjectDb/ProjectNames.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Extents.h"
 #include "arx/db/LayerTable.h"
 #include "arx/db/Polyline.h"
+#include "mfc/Crt.h"
 
 namespace YvPubFun {
 
@@ -389,6 +392,16 @@ int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std
     out.emplace_back(ids[i], list);
   }
   return 1;
+}
+
+}  // namespace YvPubFun
+
+namespace YvPubFun {
+
+double GetHeight(int comId) {
+  CString text;
+  if (!CComponentsContainer::GetComAttribute(comId, projectdb::kVectorParmType, projectdb::kLength, text)) return 0;
+  return _wtof(text);
 }
 
 }  // namespace YvPubFun
