@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "KxAcEntBase/KxAcDwhEnt.h"
+#include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcWall.h"
 #include "KxLogicKernel/FloorEntityOps.h"
+#include "KxLogicKernel/GjOp.h"
+#include "KxLogicKernel/RegistOpSingle.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/Database.h"
 #include "generation/DlgAutoGL_Condition.h"
@@ -44,6 +47,23 @@ HINSTANCE moduleInstance() {
 }
 
 script::Transcript& transcript() { return script::Transcript::instance(); }
+
+// The beam operations the module registers at start-up, as far as the selector asks them:
+// which entities they serve.
+class ServesClass : public CGjOp {
+ public:
+  explicit ServesClass(AcRxClass* cls) : cls_(cls) {}
+  int IsOpEntity(const AcDbObjectId& id) override {
+    AcDbObject* o = nullptr;
+    if (acdbOpenObject(o, id, AcDb::kForRead) != Acad::eOk || !o) return 0;
+    const bool serves = o->isKindOf(cls_);
+    o->close();
+    return serves ? 1 : 0;
+  }
+
+ private:
+  AcRxClass* cls_;
+};
 CCADInterCmnLiang& input() { return *CCADInterCmnLiang::Instance(); }
 
 class Generation : public ::testing::Test {
@@ -54,10 +74,14 @@ class Generation : public ::testing::Test {
     DllMain(moduleInstance(), DLL_PROCESS_ATTACH, nullptr);
     testkit::loadProject();
     RegisterFloorEntityOps();
+    CRegistOpSingle::RegistMe(27, &beams_);
+    CRegistOpSingle::RegistMe(28, &lintels_);
     acdbHostApplicationServices()->setWorkingDatabase(&db_);
   }
   void TearDown() override {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    CRegistOpSingle::UnRegistMe(27, &beams_);
+    CRegistOpSingle::UnRegistMe(28, &lintels_);
     UnregisterFloorEntityOps();
     CManageDlgLiang::Release();
     CProjectData::Instance().clear();
@@ -129,6 +153,8 @@ class Generation : public ::testing::Test {
 
   AcDbDatabase db_;
   std::deque<CLiangDrawInfo> infos_;
+  ServesClass beams_{CKxAcLiang::desc()};
+  ServesClass lintels_{CKxAcGuoLiang::desc()};
 };
 
 // The lintel rule dialog's messages for what is typed into the zone part, and the zone listed.
@@ -367,17 +393,66 @@ TEST_F(Generation, RingBeamMatchingOverEachRange) {
   EXPECT_EQ(walls[1], inner);
   EXPECT_EQ(std::wstring(elevations[1].GetString()), L"") << "inner wall: rule 0 is carried, rule 1 fits";
 
-  // Picked: the partition and the beam; the beam is no wall candidate, the partition no host.
+  // Picked: the inner wall, its beam and the partition; the beam is no wall candidate, the
+  // partition no host. A rule that fits the inner wall only under its beam (2400 clear) and at
+  // an elevation the beam leaves free comes first now.
+  dlg->m_arrConditions.InsertAt(0, ringRule(beam(105), L"", L"2500", L"2000", {305}));
   feed("dialog 214\nclick 220\nok\nend\nwindow -100,5800 6100,9200\n\n");
   ASSERT_EQ(input().GetAutoQuanLiang(walls, comIds, elevations, over), 5100);
   EXPECT_EQ(failures(), "");
   ASSERT_EQ(walls.length(), 1);
-  EXPECT_EQ(walls[0], inner) << "the picked beam makes the inner wall's clear height";
+  EXPECT_EQ(walls[0], inner);
+  EXPECT_EQ(std::wstring(elevations[0].GetString()), L"2000") << "the picked beam makes the inner wall's clear height";
+  // Without the beam in the pick, the wall stands 3000 clear: the first rule no longer fits.
+  // (The window holds the 240 wide wall, not the 300 wide beam on it.)
+  feed("dialog 214\nclick 220\nok\nend\nwindow -100,5870 6100,6130\n\n");
+  ASSERT_EQ(input().GetAutoQuanLiang(walls, comIds, elevations, over), 5100);
+  EXPECT_EQ(failures(), "");
+  ASSERT_EQ(walls.length(), 1);
+  EXPECT_EQ(std::wstring(elevations[0].GetString()), L"") << "rule 2 of any height, the component's own elevation";
   (void)partition;
   (void)carried;
 
   feed("dialog 214\ncancel\nend\n");
   EXPECT_EQ(input().GetAutoQuanLiang(walls, comIds, elevations, over), -5002);
+}
+
+// The bearing lengths of a lintel: both start from its current values (the default, or what its
+// bearing type gives at each end); Enter keeps an end's value, Enter at both changes nothing.
+TEST_F(Generation, LintelBearingLengths) {
+  auto* gl = new CKxAcGuoLiang(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0));
+  EXPECT_TRUE(gl->SetComId(beam(106)));
+  gl->setWidth(240);
+  gl->SetGZ_Default(250);
+  gl->SetGZ_Start(180);
+  gl->SetGZ_End(300);
+  gl->SetGZType(CKxAcGuoLiang::GZ_START);
+  append(gl);
+  struct Case {
+    const char* answers;
+    int code;
+    double start, end;
+  };
+  const Case cases[] = {
+      {"\n\n", 5000, 180, 250},
+      {"200\n\n", 5100, 200, 250},
+      {"\n400\n", 5100, 180, 400},
+      {"*cancel*\n", -5002, 180, 250},
+      {"-5\n120\n\n", 5100, 120, 250},  // a negative length is refused and asked again
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answers);
+    feed(std::string("pick 1500,0\n") + c.answers);
+    AcDbObjectId picked;
+    double start = -1, end = -1;
+    EXPECT_EQ(input().GetGuoLiangGZ(picked, start, end), c.code);
+    EXPECT_EQ(failures(), "");
+    if (c.code == -5002) continue;
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(end, c.end);
+  }
+  EXPECT_TRUE(transcript().contains("prompt", L"\n 设置起点处搁置长度(mm)<180>:"));
+  EXPECT_TRUE(transcript().contains("prompt", L"\n 设置终点处搁置长度(mm)<250>:"));
 }
 
 TEST_F(Generation, LintelMatchingOverEachRange) {
