@@ -17,7 +17,6 @@
 #include "KxLogicDataOpr/UIFunction.h"
 #include "KxLogicKernel/BGOpr.h"
 #include "KxLogicKernel/ComAct.h"
-#include "KxLogicKernel/DataTransportManager.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/GjSelBase.h"
@@ -100,6 +99,26 @@ std::vector<AcArray<CLiangDrawInfo*>> nearBeamsPerWall(const AcArray<AcDbObjectI
   return out;
 }
 
+// The entities of the working drawing of the wall types and of the beam types, each list by
+// type in the order given, then in drawing order: what one selection per type gives, from one
+// pass over the drawing.
+void gatherByType(const AcArray<int>& wallTypes, const AcArray<int>& beamTypes, AcArray<AcDbObjectId>& walls,
+                  AcArray<AcDbObjectId>& beams) {
+  AcArray<int> all = wallTypes;
+  all.append(beamTypes);
+  AcArray<AcDbObjectId> found;
+  YvPubFun::GetObjsOfComtype(acdbHostApplicationServices()->workingDatabase(), all, found);
+  std::vector<std::vector<AcDbObjectId>> byType(static_cast<size_t>(all.length()));
+  for (const AcDbObjectId& id : found) {
+    int type = 0;
+    YvPubFun::GetComTypeFromObjId(id, type);
+    const int k = all.find(type);
+    if (k >= 0) byType[static_cast<size_t>(k)].push_back(id);
+  }
+  for (int k = 0; k < all.length(); ++k)
+    for (const AcDbObjectId& id : byType[static_cast<size_t>(k)]) (k < wallTypes.length() ? walls : beams).append(id);
+}
+
 }  // namespace
 
 int CCADInterCmnLiang::SelWallsForQuanLiang(AcArray<AcDbObjectId>& walls, AcArray<int>& comIds, CStringArray& elevations) {
@@ -161,9 +180,7 @@ int CCADInterCmnLiang::GetAutoQuanLiang(AcArray<AcDbObjectId>& walls, AcArray<in
       (beam ? beamIds : wallIds).append(id);
     }
   } else {
-    CDataTransportManager* dtm = CDataTransportManager::Instance();
-    for (int type : kMasonryWallTypes) dtm->SelectByComType(type, wallIds);
-    for (int type : kRangeBeamTypes) dtm->SelectByComType(type, beamIds);
+    gatherByType(intArray(kMasonryWallTypes), intArray(kRangeBeamTypes), wallIds, beamIds);
   }
 
   std::vector<std::unique_ptr<CLiangDrawInfo>> owned;
