@@ -193,7 +193,9 @@ TEST_F(Generation, AddZoneMessagesAndTexts) {
     const std::vector<std::wstring> expectedMessages = *c.message ? std::vector<std::wstring>{c.message} : std::vector<std::wstring>{};
     EXPECT_EQ(messages(), expectedMessages);
     ASSERT_EQ(dlg.m_arrZones.GetSize(), *c.listed ? 1 : 0);
-    if (*c.listed) EXPECT_EQ(std::wstring(dlg.m_arrZones[0].ToString().GetString()), c.listed);
+    if (*c.listed) {
+      EXPECT_EQ(std::wstring(dlg.m_arrZones[0].ToString().GetString()), c.listed);
+    }
   }
 }
 
@@ -403,6 +405,7 @@ TEST_F(Generation, RingBeamMatchingOverEachRange) {
   ASSERT_EQ(walls.length(), 1);
   EXPECT_EQ(walls[0], inner);
   EXPECT_EQ(std::wstring(elevations[0].GetString()), L"2000") << "the picked beam makes the inner wall's clear height";
+  EXPECT_EQ(over, 1) << "the switch of ring beams over openings is kept from the last run";
   // Without the beam in the pick, the wall stands 3000 clear: the first rule no longer fits.
   // (The window holds the 240 wide wall, not the 300 wide beam on it.)
   feed("dialog 214\nclick 220\nok\nend\nwindow -100,5870 6100,6130\n\n");
@@ -415,6 +418,17 @@ TEST_F(Generation, RingBeamMatchingOverEachRange) {
 
   feed("dialog 214\ncancel\nend\n");
   EXPECT_EQ(input().GetAutoQuanLiang(walls, comIds, elevations, over), -5002);
+
+  // A brick wall whose height cannot be read (its component's floor is not in the project)
+  // matches no rule, not even one open at the bottom.
+  CProjectData::Component lost = *CProjectData::Instance().component(ids::kBrickOuterWall);
+  lost.id = 70;
+  lost.floor = 99;
+  CProjectData::Instance().addComponent(lost);
+  const AcDbObjectId unknownHeight = addWall(AcGePoint3d(0, 15000, 0), AcGePoint3d(6000, 15000, 0), 70);
+  int index = -1;
+  EXPECT_EQ(input().MatchQuanLiangCondition(dlg->m_arrConditions, unknownHeight, {}, index), 0);
+  EXPECT_EQ(input().MatchQuanLiangCondition(dlg->m_arrConditions, outer, {}, index), 1);
 }
 
 // The bearing lengths of a lintel: both start from its current values (the default, or what its
