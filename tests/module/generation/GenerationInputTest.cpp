@@ -353,6 +353,35 @@ TEST_F(Generation, ClearHeight) {
   EXPECT_EQ(h, -1);
 }
 
+// Which beams run along a wall: for the clear height (covering part of it) and for the carried
+// test (reaching the wall's middle).
+TEST_F(Generation, BeamsAlongAWall) {
+  struct Case {
+    const char* name;
+    double x0, y0, x1, y1;
+    int projects, along;
+  };
+  const Case cases[] = {
+      {"the whole wall", 0, 0, 6000, 0, 1, 1},
+      {"short of the middle", 0, 0, 2000, 0, 1, 0},
+      {"ending at the middle", 0, 0, 3000, 0, 1, 1},
+      {"run the other way", 6000, 100, 1000, 100, 1, 1},
+      {"0.1 rad off", 0, 0, 5970, 597, 0, 0},
+      {"beyond half its width", 0, 200, 6000, 200, 0, 0},
+      {"past the wall's end", 7000, 0, 9000, 0, 0, 0},
+  };
+  const CGeBorder wall(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
+  for (const Case& c : cases) {
+    CLiangDrawInfo beam;
+    beam.ptBegin = AcGePoint3d(c.x0, c.y0, 0);
+    beam.ptEnd = AcGePoint3d(c.x1, c.y1, 0);
+    beam.width = 300;
+    CGeBorder covered;
+    EXPECT_EQ(beam.ProjectOnWall(wall, covered), c.projects) << c.name;
+    EXPECT_EQ(beam.IsAlongWall(wall), c.along) << c.name;
+  }
+}
+
 CCondition_AutoQL ringRule(int comId, const wchar_t* min, const wchar_t* max, const wchar_t* elevation, std::vector<int> hosts) {
   CCondition_AutoQL r;
   r.componentId = comId;
