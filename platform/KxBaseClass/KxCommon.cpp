@@ -2,6 +2,7 @@
 #include "KxBaseClass/KxCommon.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <cstdio>
@@ -119,6 +120,17 @@ double ClockSeconds(int n) {
 int ClockRuns(int n) {
   auto it = clocks().find(n);
   return it == clocks().end() ? 0 : it->second.runs;
+}
+
+}  // namespace kxcommon
+
+namespace kxcommon {
+
+int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol) {
+  if (lo1 > hi1) std::swap(lo1, hi1);
+  if (lo2 > hi2) std::swap(lo2, hi2);
+  const double gap = std::max(lo1, lo2) - std::min(hi1, hi2);
+  return (mode ? gap <= tol : gap < -tol) ? 1 : 0;
 }
 
 }  // namespace kxcommon

@@ -94,6 +94,10 @@ class CGeBorder {
   // line or circle (a point at an arc's centre answers the begin).
   AcGePoint3d GetClosestPoint(const AcGePoint3d& p, int extend = 0) const;
   double GetClosestDist(const AcGePoint3d& p, int extend = 0) const;
+  // The plan distance between the two pieces: 0 when straight pieces cross or touch, else the
+  // least distance of an end of one to the other, which is exact for straight pieces and for
+  // concentric arcs (the only pairs the callers measure: parallel ones).
+  double GetClosestDist(const CGeBorder& other) const;
   // The point at perpendicular distance d from the centre line, measured from onBorder's
   // projection onto the extended line or circle: positive d lies on the left of the direction of
   // travel (towards the centre of a counter-clockwise arc). z is onBorder's.

@@ -1,14 +1,21 @@
 // The kernel's elevation operations on components. This stand-in answers for doors, windows
-// and wall openings (their elevations come from KcPubFun::GetDWHBG); other objects are not
-// covered and answer 0.
+// and wall openings (their elevations come from KcPubFun::GetDWHBG), and with GetLineEntBG for
+// walls and beams; other objects are not covered and answer 0.
 #pragma once
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
 
 class CEntBG;
+class CLineEntBG;
 
 class BGOpr {
  public:
+  // The elevation record of a wall or a beam, null for other objects and when the elevations
+  // cannot be read. A beam's given elevations (top or bottom, by its mode) and its height give
+  // both pairs; a beam that follows its component takes the component's default elevation. A
+  // wall keeps both pairs itself when it has given elevations; one that follows its component
+  // stands on the floor (0) and reaches the height of its component's floor.
+  static CLineEntBG* GetLineEntBG(AcDbObjectId id);
   // The object's bottom and top measured from the floor. mode 0 is the only reference the
   // callers use and the only one known: any other mode answers 0. 0 leaves both as they were.
   static int GetBG(AcDbObjectId id, double& bottom, double& top, int mode = 0);

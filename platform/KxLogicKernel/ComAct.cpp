@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "KxAcEntBase/KxAcLineEnt.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxAcEntBase/LiangZZFun.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
@@ -54,3 +55,9 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
 int ComAct::IsLx(AcDbObjectId) { return 0; }
 
 void ComAct::SetUnRecognisedLiangClr(const AcArray<AcDbObjectId>&, int) {}
+int ComAct::GetWidth(AcDbObjectId id, double& w) {
+  TKxAcDbOpenAcTion<CKxAcLineEnt> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+  if (!ent) return 0;
+  w = ent->GetWidth();
+  return 1;
+}

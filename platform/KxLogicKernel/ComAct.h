@@ -24,5 +24,7 @@ class ComAct {
   // Gives every component entity of model space of db whose component is in comIds the
   // annotation text of its component (LiangZZFun::GetJZBZInfo) and marks it for redraw; one pass
   // over the drawing, none for an empty list or a null database.
+  // The width (a wall's thickness) of a line entity; 0, w untouched, for any other object.
+  static int GetWidth(AcDbObjectId id, double& w);
   static void RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds);
 };

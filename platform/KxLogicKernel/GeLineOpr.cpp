@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "KxBaseClass/KxCommon.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
 #include "arx/db/Polyline.h"
@@ -42,10 +43,7 @@ int CGeLineOpr::IsParallelByPts(const CGeBorder& a, const CGeBorder& b, double a
 }
 
 int CGeLineOpr::IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol) {
-  if (lo1 > hi1) std::swap(lo1, hi1);
-  if (lo2 > hi2) std::swap(lo2, hi2);
-  const double gap = std::max(lo1, lo2) - std::min(hi1, hi2);
-  return (mode ? gap <= tol : gap < -tol) ? 1 : 0;
+  return kxcommon::IsRangeInsect(lo1, hi1, lo2, hi2, mode, tol);
 }
 
 namespace {

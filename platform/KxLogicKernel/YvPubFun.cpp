@@ -11,13 +11,16 @@
 #include "KxCadBase/KxPoly.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"
+#include "KxProjectDb/ComponentsContainer.h"
 #include "KxProjectDb/ProjectData.h"
+#include "KxProjectDb/ProjectNames.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Extents.h"
 #include "arx/db/IdMapping.h"
 #include "arx/db/LayerTable.h"
 #include "arx/db/Polyline.h"
+#include "mfc/Crt.h"
 
 namespace YvPubFun {
 
@@ -456,6 +459,16 @@ int GetObjInPerhaps(AcDbDatabase* db, const AcDbPolyline& band, AcArray<AcDbObje
   std::sort(sorted.begin(), sorted.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
   for (AcDbObjectId id : sorted) out.append(id);
   return 1;
+}
+
+}  // namespace YvPubFun
+
+namespace YvPubFun {
+
+double GetHeight(int comId) {
+  CString text;
+  if (!CComponentsContainer::GetComAttribute(comId, projectdb::kVectorParmType, projectdb::kLength, text)) return 0;
+  return _wtof(text);
 }
 
 }  // namespace YvPubFun

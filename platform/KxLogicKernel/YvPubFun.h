@@ -61,6 +61,9 @@ int GetComName(const AcDbObjectId& id, CString& name);
 // rule's start elevation); 0 when the project has no rule for the component.
 int GetBGModeFromComId(int comId, int& mode, double& value);
 
+// The section height of the component (its section parameter "Length"); 0 when it has none.
+double GetHeight(int comId);
+
 // The closed plan outline of a component entity, as the op that serves it gives it (slot 13),
 // else as the entity gives it; 0 when neither gives one.
 int GetBound(const AcDbObjectId& id, AcDbPolyline& outline);
