@@ -348,6 +348,11 @@ class CCompLogicLiang {
   // Same component, joinable code, join under the component's layer, then the rebar and
   // decoration slots of both joined beams are emptied. 0, beams and links untouched, otherwise.
   int JoinTwoLiang(AcDbObjectId& beam1, AcDbObjectId& beam2, AcDbObjectId& newBeam);
+  // The beam that replaces the old ones takes over their rebars and decorations: its slots 1, 2
+  // and 4 hold exactly those that named an old beam, and each of them names the new beam in
+  // place of the old. The old beams' own lists are not touched. 0 when the new beam's links
+  // cannot be stored or it cannot be opened.
+  int HandOverLinks(const AcArray<AcDbObjectId>& oldBeams, AcDbObjectId newBeam);
   // Empty slots 1 and 2 (rebars), slot 4 (decorations); the rebars themselves stay. 0 when the
   // beam cannot be opened.
   int ClearDJLinks(AcDbObjectId beam);
