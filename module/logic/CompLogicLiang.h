@@ -372,6 +372,23 @@ class CCompLogicLiang {
   // end, 1 perpendicular without touching, 0 otherwise (also arcs and different levels).
   int GetMoveJoint(AcDbObjectId& moved, AcDbObjectId& neighbour);
 
+  // Sloped and arched beams (CompLogicLiang_Slope.cpp). Results: 5100 done, 5000 nothing to do,
+  // or the code of an elevation prompt the user declined (nothing is changed then).
+  // SET_XLIANG: the beams of each beam group among them are taken out of the array and sloped as
+  // one run (and given the sloped type bit here); the rest are one run when they follow each
+  // other end to end on one line or circle in plan (their elevations do not matter), else each
+  // beam gets the one pair entered at the first beam's ends.
+  int SetXLiangBG(AcArray<AcDbObjectId>& beams);
+  // The pair entered at the run's first and last point spread by the straight distance from the
+  // first point; every beam's start elevation is the one at its own start. A closed run (ends
+  // within 1.0) spreads along its length instead.
+  int SetXLiangBGOfChain(AcArray<AcDbObjectId>& beams, int type);
+  int SetXLiangBGOfOne(AcArray<AcDbObjectId>& beams, int type);
+  // Arched bit, explicit start and end elevation and arch rise on each beam that opens; the
+  // cantilever data stay, no update step runs, the sloped flag is not touched. A null value
+  // leaves that value as it was.
+  void SetGLiang(AcArray<AcDbObjectId>& beams, double* start, double* end, double* rise);
+
  private:
   CCompLogicLiang() = default;
 };
