@@ -5,6 +5,7 @@
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
+#include "arx/ge/Vector3d.h"
 #include "KxCadBase/GeBorder.h"
 #include "mfc/CArray.h"
 
@@ -388,6 +389,27 @@ class CCompLogicLiang {
   // cantilever data stay, no update step runs, the sloped flag is not touched. A null value
   // leaves that value as it was.
   void SetGLiang(AcArray<AcDbObjectId>& beams, double* start, double* end, double* rise);
+
+  // Single-beam edits (CompLogicLiang_Edit.cpp).
+  // Reverses the beam (ends swapped, bulge negated, text position anew, bend flags and stored
+  // cantilever ends swapped); its explicit elevations are swapped too, so each point keeps its
+  // elevation and a sloped beam keeps its slope. Nothing for a beam that does not open for write.
+  void ChangeLiangDirc(AcDbObjectId& beam);
+  // Moves the beam by the vector, with the end of every same-level perpendicular plain beam that
+  // lies on its centre line (GetMoveJoint 11 or 12) moved by the whole vector. The neighbours
+  // come from the spatial index; all of them and the beam are opened for write before anything
+  // changes, so one that will not open leaves the drawing as it was.
+  void MoveLiang(AcDbObjectId& beam, AcGeVector3d& vector);
+  // A copy with the stored beam data, moved by the vector; copy is set only when the copy is a
+  // beam and moved (a copy that is not is erased again).
+  void CopyMoveLiang(AcDbObjectId& beam, AcGeVector3d& vector, AcDbObjectId& copy);
+  // Explicit section a (width) by b (height), left width a / 2, colour by layer, the
+  // variable-section flag when it differs from the component's; then the group's span texts and
+  // the update with flags 3. Stops at the first id that does not open as a beam.
+  void SetLiangJM(AcArray<AcDbObjectId>& ids, double a, double b);
+  // The component's section again (flag cleared); stops at the first id whose component cannot
+  // be read, passes over one that does not open.
+  void ResetLiangJM(AcArray<AcDbObjectId>& ids);
 
  private:
   CCompLogicLiang() = default;

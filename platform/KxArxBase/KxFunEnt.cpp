@@ -9,6 +9,7 @@
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
+#include "arx/ge/Matrix3d.h"
 
 namespace KxFun {
 namespace ent {
@@ -19,6 +20,15 @@ int IsObjectValid(AcDbObjectId id) {
 }
 
 AcDbDatabase* GetDbFromId(AcDbObjectId id) { return id.isNull() ? nullptr : id.database(); }
+
+int Move(AcDbObjectId id, const AcGeVector3d& vector) {
+  constexpr int kNorm = 5100, kError = -5001;
+  CKxAcDbOpenAction action;
+  if (action.Open(id, AcDb::kForWrite, __FILE__, __LINE__) != Acad::eOk) return kError;
+  auto* ent = AcDbEntity::cast(action.GetObject());
+  if (!ent || ent->transformBy(AcGeMatrix3d::translation(vector)) != Acad::eOk) return kError;
+  return kNorm;
+}
 
 int CloneObject(AcDbObjectId src, AcDbObjectId& clone) {
   constexpr int kNorm = 5100, kError = -5001;

@@ -23,6 +23,10 @@ AcDbDatabase* GetDbFromId(AcDbObjectId id);
 // be opened for write.
 int CloneObject(AcDbObjectId src, AcDbObjectId& clone);
 
+// Moves the entity by the vector (transformBy with the translation). 5100 (RTNORM) when done;
+// -5001 (RTERROR), the entity unchanged, when it is no entity or cannot be opened for write.
+int Move(AcDbObjectId id, const AcGeVector3d& vector);
+
 // Erases (erase true) or brings back the object; 1 when done, 0 when it cannot be opened for
 // write or is already in that state. The list form erases each id and answers how many it did.
 int Erase(AcDbObjectId id, bool erase);
