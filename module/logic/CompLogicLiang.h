@@ -11,7 +11,9 @@
 
 class AcDbDatabase;
 class CFastBG;
+class AcGePlane;
 class CKxAcLiangZZ;
+class CZDSide;
 template <class K, class V>
 class CMapA2BArray;
 
@@ -410,6 +412,46 @@ class CCompLogicLiang {
   // The component's section again (flag cleared); stops at the first id whose component cannot
   // be read, passes over one that does not open.
   void ResetLiangJM(AcArray<AcDbObjectId>& ids);
+
+  // Fold points of folded beams (CompLogicLiang_ZDian.cpp). A chain from SortLiang; piece i is
+  // border i. Values and bend flags belong to chain positions and are written at the beam end
+  // that lies there, whichever way the piece's beam runs. Capture distances: 100.0 for adding,
+  // 200.0 for changing and removing; pieces touching within 1e-6 are joined back. Results: 5100
+  // done, -5001 invalid chain (nothing changed) or, for AddZDian, a point on no piece.
+  // A fold point with elevation z at pt: at a joint (or chain end) within 100.0 the runs on both
+  // sides are spread anew; inside a piece the piece is split there (its group replaced by one
+  // holding the halves). Neighbouring pieces that then lie on one line are joined back. The
+  // array follows the pieces made and erased, also when a split fails half-way.
+  int AddZDian(AcArray<AcDbObjectId>& beams, AcGePoint3d& pt, double* z);
+  // The joint within 200.0 of pt becomes a fold point at z; a point farther from every joint
+  // changes no elevation.
+  int ResetZDian(AcArray<AcDbObjectId>& beams, AcGePoint3d& pt, double* z);
+  // Removes the fold point at each point in turn: at an outer end only its bend flag; at an inner
+  // joint the run between the neighbouring fold points is laid on the plane through them and the
+  // two pieces there become one beam (same section only), with the outer flags of both. Points
+  // farther than 200.0 from every piece end do nothing. Erased pieces leave the array.
+  int DelZDian(AcArray<AcDbObjectId>& beams, AcArray<AcGePoint3d> points);
+  // The run ending at piece idx (from the previous fold point or the chain's first point) set to
+  // end at z, linear by plan length; idx becomes the run's first piece.
+  void SpreadZLiangBGBack(CArray<CGeBorder>& chain, int& idx, double z);
+  // Its mirror: the run starting at idx set to start at z; idx becomes the run's last piece.
+  void SpreadZLiangBGForward(CArray<CGeBorder>& chain, int& idx, double z);
+  // From hi down to lo: pieces k - 1 and k of one section and 3D direction that touch become one
+  // beam (their links, elevations at the outer ends read through GetBG, outer bend flags), in
+  // the chain, the array and a group anew. A chain left with one piece has no bend flags.
+  void RejoinZLiang(CArray<CGeBorder>& chain, AcArray<AcDbObjectId>& beams, int lo, int hi);
+  // The piece end nearest pt within 200.0: the piece index (-1, outputs untouched, for none);
+  // joint 1 when two or more piece ends lie that near, side 1 for a border's begin.
+  int GetZDianIndex(const CArray<CGeBorder>& chain, const AcGePoint3d& pt, int& joint, int& side);
+  // The first (last) end of the run that holds piece k0: the previous (next) fold point or the
+  // chain's end, with its point and elevation; 0 for an index outside the chain.
+  int FindSameDircBack(const CArray<CGeBorder>& chain, int k0, CZDSide& o);
+  int FindSameDircForward(const CArray<CGeBorder>& chain, int k0, CZDSide& o);
+  // The plane through both points that is level at right angles to the line between them.
+  AcGePlane GetPlaneThroughPts(const AcGePoint3d& p1, const AcGePoint3d& p2);
+  // Lays pieces o1 ... o2 on the plane and joins pieces e and e + 1 (CanJoin within 1.0) into
+  // piece e's beam; 1 when joined or when e is outside the run, 0 when they stay apart.
+  int JoinPiecesOnPlane(CArray<CGeBorder>& chain, const CZDSide& o1, const CZDSide& o2, int e, const AcGePlane& plane);
 
  private:
   CCompLogicLiang() = default;

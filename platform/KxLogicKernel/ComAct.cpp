@@ -50,3 +50,10 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
     ent->close();
   }
 }
+
+void ComAct::InitTextPos(const AcArray<AcDbObjectId>& ids) {
+  for (int i = 0; i < ids.length(); ++i) {
+    TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(ids[i], AcDb::kForWrite, __FILE__, __LINE__);
+    if (ent) ent->InitTextPosition(100.0);
+  }
+}

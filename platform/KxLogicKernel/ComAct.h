@@ -18,4 +18,7 @@ class ComAct {
   // annotation text of its component (LiangZZFun::GetJZBZInfo) and marks it for redraw; one pass
   // over the drawing, none for an empty list or a null database.
   static void RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds);
+  // Puts the text of each one-line entity back at its place beside the middle of its line
+  // (InitTextPosition with 100.0); ids that do not open for write are passed over.
+  static void InitTextPos(const AcArray<AcDbObjectId>& ids);
 };

@@ -27,6 +27,12 @@ class CGeLineOpr {
   // Whether two ranges meet. Reversed bounds are put right first. Mode non-zero: a gap of at most
   // tol counts as meeting (touching counts); mode 0: they must overlap by more than tol.
   static int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol);
+  // Two pieces that continue each other into one: an end of a within tol (plan) of an end of b,
+  // both straight with b's far end within tol of a's line and beyond the shared end, or both
+  // arcs of one circle (centres and radii within tol) turning the same way through the shared
+  // end, together less than a full circle. joined runs from a's far end to b's far end in a's
+  // direction, with a's attached object and tags. 0, joined untouched, otherwise.
+  static int CanJoin(const CGeBorder& a, const CGeBorder& b, CGeBorder& joined, double tol);
 
  private:
   CGeLineOpr() = default;
