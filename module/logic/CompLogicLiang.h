@@ -412,6 +412,15 @@ class CCompLogicLiang {
   // The component's section again (flag cleared); stops at the first id whose component cannot
   // be read, passes over one that does not open.
   void ResetLiangJM(AcArray<AcDbObjectId>& ids);
+  // Foundation beams follow the raft (CompLogicLiang_Follow.cpp): their tops the raft's top with
+  // followTop set, else their bottoms its bottom. Nothing when the raft's point list has fewer
+  // than 3 points; answer is not read and no update step runs.
+  void FollowFullBase(AcArray<AcDbObjectId> ids, AcDbObjectId raft, int followTop, int answer, AcArray<AcGePoint3d>& points);
+  // The beam follows the slab under a document lock: mode 2 top to top, 1 bottom to bottom, any
+  // other top to bottom; its elevation line lies in the slab's top plane (unless the slab is of a
+  // kind that tilts nothing); then the text-position update. FollowBG's answer, 0 for an
+  // invalid id.
+  int FollowSlabBG(AcDbObjectId beam, AcDbObjectId slab, int mode);
 
   // Fold points of folded beams (CompLogicLiang_ZDian.cpp). A chain from SortLiang; piece i is
   // border i. Values and bend flags belong to chain positions and are written at the beam end

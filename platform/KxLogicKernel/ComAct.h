@@ -21,4 +21,8 @@ class ComAct {
   // Puts the text of each one-line entity back at its place beside the middle of its line
   // (InitTextPosition with 100.0); ids that do not open for write are passed over.
   static void InitTextPos(const AcArray<AcDbObjectId>& ids);
+  // Whether the area entity is of a kind that does not tilt the beams following it (no
+  // inclined-plane state): this stand-in knows no such kind of slab, so 0 for every slab and 1
+  // for anything that is no slab.
+  static int IsLx(AcDbObjectId area);
 };
