@@ -209,6 +209,24 @@ TEST_F(ZDian, PiecesOfDifferentSectionsStayApartWhenTheirFoldGoes) {
   expectEnds(ids, {{0, 3000, 0}, {3000, 3000, 0}, {6000, 3000, 0}});
 }
 
+// Pieces that follow their component have no elevations of their own: joining them back takes
+// the component's elevation, not an empty value.
+TEST_F(ZDian, RejoiningReadsTheElevationOfPiecesFollowingTheirComponent) {
+  CProjectData::Component kl = *CProjectData::Instance().component(beam(101));
+  kl.attributes[L"Yv_ParmType"][L"Topbg"] = L"3000";
+  CProjectData::Instance().addComponent(kl);
+  AcArray<AcDbObjectId> ids = run({{0, 2000, 3000, 3000, 0, 0}, {2000, 4000, 3000, 3000, 0, 1}});
+  const AcDbObjectId follows = addBeam(4000, 0, 6000, 0);
+  logic().SetZLiang(const_cast<AcDbObjectId&>(follows), 1, 0);
+  ids.append(follows);
+  ASSERT_EQ(bg(follows).first, 3000);
+  AcGePoint3d pt(2000, 0, 0);
+  double z = 3000;
+  ASSERT_EQ(logic().ResetZDian(ids, pt, &z), 5100);
+  ASSERT_EQ(ids.length(), 1);
+  expectEnds(ids, {{0, 3000, 0}, {6000, 3000, 0}});
+}
+
 TEST_F(ZDian, PickedPointRecords) {
   CArray<CGeBorder> chain;
   chain.Add(CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(3000, 0, 0)));
