@@ -14,10 +14,6 @@ class ComAct {
   // is no one-line entity, cannot be opened for write, or a normal that is zero or lies in plan
   // (a vertical plane tilts nothing).
   static void SetLiangToEclipse(AcDbObjectId beam, const AcGeVector3d& normal);
-  // 1 for an area entity that never tilts a beam following it; the level slabs of a floor do
-  // not, but the beam's elevation line still takes their plane, so they answer 0, as does
-  // everything else.
-  static int IsLx(AcDbObjectId slab);
   // Gives the unrecognised beams the colour of the run mode; the headless run mode (0) keeps
   // every colour as it is, so nothing changes here.
   static void SetUnRecognisedLiangClr(const AcArray<AcDbObjectId>& beams, int runMode);
@@ -27,4 +23,11 @@ class ComAct {
   // The width (a wall's thickness) of a line entity; 0, w untouched, for any other object.
   static int GetWidth(AcDbObjectId id, double& w);
   static void RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds);
+  // Puts the text of each one-line entity back at its place beside the middle of its line
+  // (InitTextPosition with 100.0); ids that do not open for write are passed over.
+  static void InitTextPos(const AcArray<AcDbObjectId>& ids);
+  // Whether the area entity is of a kind that does not tilt the beams following it (no
+  // inclined-plane state): this stand-in knows no such kind of slab, so 0 for every slab and 1
+  // for anything that is no slab.
+  static int IsLx(AcDbObjectId area);
 };

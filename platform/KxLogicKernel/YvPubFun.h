@@ -12,6 +12,7 @@
 
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
+#include "arx/ge/Point3d.h"
 #include "mfc/CString.h"
 
 class AcDbDatabase;
@@ -118,6 +119,12 @@ int GetObjIn(const AcArray<AcDbObjectId>& ids, CMapA2BArray<AcDbObjectId, S>& ou
 // clones appended in step, in the map's order. Pairs not cloned are passed over.
 int GetIdsCreateInCloneMap(const AcDbIdMapping& map, const AcArray<AcRxClass*>& classes, AcArray<AcDbObjectId>& sources,
                            AcArray<AcDbObjectId>& clones);
+// The elevation prompt of the kernel: the prompt text followed by the incoming value as the
+// default ("<3000>"), asked with acedGetReal. 5100 (RTNORM) with elev the value typed, or kept
+// as it came in on Enter; any other answer (Esc -5002, ...) is returned with elev untouched.
+// comType, pt and which (0 first point, 1 second) say what is asked; this stand-in shows no
+// marker at the point.
+int AskBG_In(int comType, const AcGePoint3d& pt, int which, double& elev, const wchar_t* prompt);
 
 // The objects that may cross each entity: the model-space entities whose plan box meets the
 // entity's (touching counts), itself left out, in handle order; one entry per listed entity that
