@@ -1,55 +1,42 @@
-// Benchmark of beam creation from drawn geometry: 10,000 temporary lines and arcs laid over the
-// bays of a generated floor become beams of the current component (LinesToLiang), on floors of
-// about 2,500 and 25,000 entities. It reports the time per beam, which should not grow with the
-// floor.
+// Benchmarks of beam creation on the plain test floor (axis grid, columns, walls, openings) at
+// about 1,000, 10,000 and 100,000 entities, each making beams in proportion to the floor:
+//  - LinesToLiang: a temporary line or arc over every bay (half lines along the bays' bottom
+//    edges, half arcs over their left edges) becomes a beam of the current component;
+//  - ring beams laid along walls: one on the centre line of every wall, which finds its wall
+//    and takes the wall's width.
 #include <benchmark/benchmark.h>
-
-#include "testkit/TestKit.h"
 
 #include <cmath>
 #include <memory>
-#include <string>
 
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "BeamFloor.h"
+#include "Scaling.h"
+#include "KxLogicKernel/GeLineOpr.h"
 #include "KxProjectDb/ProjectData.h"
-#include "arx/AcArray.h"
 #include "arx/db/Arc.h"
-#include "arx/db/BlockTable.h"
-#include "arx/db/Database.h"
 #include "arx/db/Line.h"
-#include "testkit/FloorBuilder.h"
-#include "testkit/ProjectBuilder.h"
 #include "shell/LiangCreate.h"
 
 namespace {
 
-constexpr double kBay = 6000;
-constexpr int kCurves = 10000;
+using benchfloor::kBay;
 
-// The side of a square floor with about that many entities (a bay holds about five).
-int sideFor(int64_t entities) {
-  int n = 1;
-  while (static_cast<int64_t>(n) * n * 5 < entities) ++n;
-  return n;
-}
+struct PlainFloor {
+  std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>();
+  testkit::Floor floor;
+  int n = 0, entities = 0;
+};
 
-AcDbObjectId append(AcDbDatabase& db, AcDbEntity* ent) {
-  return testkit::appendToModelSpace(db, ent);
-}
-
-// Half lines along the bottom edges of the bays, half arcs over their left edges, spread over
-// the whole floor so that the spatial index sees every part of it.
-AcArray<AcDbObjectId> layCurves(AcDbDatabase& db, int n) {
-  AcArray<AcDbObjectId> ids;
-  for (int k = 0; k < kCurves; ++k) {
-    int bay = static_cast<int>((static_cast<long long>(k) * 7919) % (n * n));
-    double x = (bay % n) * kBay, y = (bay / n) * kBay + (k % 5) * 10.0;
-    if (k % 2 == 0)
-      ids.append(append(db, new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + kBay, y, 0))));
-    else
-      ids.append(append(db, new AcDbArc(AcGePoint3d(x, y + kBay / 2, 0), kBay / 2, -M_PI / 2, M_PI / 2)));
-  }
-  return ids;
+// A bay holds about five entities (a column, two walls, two openings).
+void buildPlain(PlainFloor& f, int64_t entities) {
+  testkit::loadProject();
+  acdbHostApplicationServices()->setWorkingDatabase(f.db.get());
+  f.n = benchfloor::sideFor(entities, 5);
+  testkit::FloorSpec layout;
+  layout.baysX = layout.baysY = f.n;
+  layout.spacingX = layout.spacingY = kBay;
+  f.floor = testkit::buildFloor(*f.db, layout);
+  f.entities = f.floor.axes.length() + f.floor.columns.length() + f.floor.walls.length() + f.floor.openings.length();
 }
 
 void eraseAll(const AcArray<AcDbObjectId>& ids) {
@@ -59,40 +46,65 @@ void eraseAll(const AcArray<AcDbObjectId>& ids) {
   }
 }
 
-void BM_LinesToLiang(benchmark::State& state) {
-  testkit::loadProject();
-  auto db = std::make_unique<AcDbDatabase>();
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  int n = sideFor(state.range(0));
-  testkit::FloorSpec layout;
-  layout.baysX = layout.baysY = n;
-  layout.spacingX = layout.spacingY = kBay;
-  testkit::Floor floor = testkit::buildFloor(*db, layout);
-  int entities = floor.axes.length() + floor.columns.length() + floor.walls.length() + floor.openings.length();
-
-  int64_t beams = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    AcArray<AcDbObjectId> curves = layCurves(*db, n), made;
-    state.ResumeTiming();
-    LinesToLiang(curves, made);
-    state.PauseTiming();
-    beams += made.length();
-    if (made.length() != kCurves) state.SkipWithError("not every curve became a beam");
-    eraseAll(made);
-    eraseAll(curves);
-    state.ResumeTiming();
-  }
+void finish(benchmark::State& state, const PlainFloor& f, int64_t beams) {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   CProjectData::Instance().clear();
-  state.counters["floor_entities"] = entities;
+  state.counters["entities"] = f.entities;
   state.counters["time_per_beam"] =
       benchmark::Counter(static_cast<double>(beams), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Floors of about 2,500 and 25,000 entities.
-BENCHMARK(BM_LinesToLiang)->Arg(2500)->Arg(25000)->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_LinesToLiang(benchmark::State& state) {
+  PlainFloor f;
+  buildPlain(f, state.range(0));
+  const int n = f.n;
+  int64_t beams = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    AcArray<AcDbObjectId> curves, made;
+    for (int bay = 0; bay < n * n; ++bay) {
+      const double x = (bay % n) * kBay, y = (bay / n) * kBay + (bay % 5) * 10.0;
+      if (bay % 2 == 0)
+        curves.append(testkit::appendToModelSpace(*f.db, new AcDbLine(AcGePoint3d(x, y, 0), AcGePoint3d(x + kBay, y, 0))));
+      else
+        curves.append(testkit::appendToModelSpace(*f.db, new AcDbArc(AcGePoint3d(x, y + kBay / 2, 0), kBay / 2, -M_PI / 2, M_PI / 2)));
+    }
+    state.ResumeTiming();
+    LinesToLiang(curves, made);
+    state.PauseTiming();
+    beams += made.length();
+    if (made.length() != curves.length()) state.SkipWithError("not every curve became a beam");
+    eraseAll(made);
+    eraseAll(curves);
+    state.ResumeTiming();
+  }
+  finish(state, f, beams);
+}
+
+void BM_CreateRingBeamsAlongWalls(benchmark::State& state) {
+  PlainFloor f;
+  buildPlain(f, state.range(0));
+  int64_t beams = 0;
+  for (auto _ : state) {
+    AcArray<AcDbObjectId> made;
+    for (AcDbObjectId wall : f.floor.walls) {
+      const CGeBorder line = CGeLineOpr::CreateBorder(wall);
+      AcDbObjectId id;
+      if (!line.IsNull() && CreateLineLiang(testkit::ids::kRingBeamAlongWalls, line.GetPointBegin(), line.GetPointEnd(), id))
+        made.append(id);
+    }
+    state.PauseTiming();
+    beams += made.length();
+    if (made.length() != f.floor.walls.length()) state.SkipWithError("not every wall got its ring beam");
+    eraseAll(made);
+    state.ResumeTiming();
+  }
+  finish(state, f, beams);
+}
+
+BENCHMARK(BM_LinesToLiang)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CreateRingBeamsAlongWalls)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_SCALING_MAIN()

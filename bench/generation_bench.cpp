@@ -1,5 +1,5 @@
 // Benchmark of the ring-beam matching of automatic generation: every wall of generated floors
-// of 15 x 15 and 50 x 50 bays (about 500 and 5,000 walls) matched against the rules, with its
+// of about 1,000, 10,000 and 100,000 entities matched against the rules, with its
 // clear height read from the beams along it, through the whole input step (the kept dialog
 // confirmed, the range gathered, one snapshot per beam). A plain beam lies on every wall, so
 // each wall has beams near it; the beams near a wall come from the spatial index. It reports
@@ -8,6 +8,9 @@
 #include <dlfcn.h>
 
 #include <memory>
+
+#include "BeamFloor.h"
+#include "Scaling.h"
 
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxLogicKernel/FloorEntityOps.h"
@@ -52,7 +55,8 @@ void BM_MatchRingBeamRules(benchmark::State& state) {
   auto db = std::make_unique<AcDbDatabase>();
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   testkit::FloorSpec layout;
-  layout.baysX = layout.baysY = static_cast<int>(state.range(0));
+  // A bay holds about seven entities: a column, two walls, two openings and two beams.
+  layout.baysX = layout.baysY = benchfloor::sideFor(state.range(0), 7);
   const testkit::Floor floor = testkit::buildFloor(*db, layout);
   // A 600 high beam topped at 3000 over each wall's whole centre line.
   for (AcDbObjectId wall : floor.walls) {
@@ -91,6 +95,7 @@ void BM_MatchRingBeamRules(benchmark::State& state) {
   if (matched != floor.brickWalls) state.SkipWithError("not every brick wall matched");
   state.SetItemsProcessed(walls);
   state.counters["walls"] = floor.walls.length();
+  state.counters["entities"] = floor.axes.length() + floor.columns.length() + 2 * floor.walls.length() + floor.openings.length();
   state.counters["time_per_wall"] =
       benchmark::Counter(static_cast<double>(walls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 
@@ -103,8 +108,8 @@ void BM_MatchRingBeamRules(benchmark::State& state) {
   mfc::unregisterResources(moduleInstance());
 }
 
-BENCHMARK(BM_MatchRingBeamRules)->Arg(15)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchRingBeamRules)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_SCALING_MAIN()

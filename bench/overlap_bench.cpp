@@ -1,13 +1,16 @@
-// Benchmark of the overlap clean-up on generated floors of about 10,000 and 100,000 entities (an
-// axis grid with columns, walls, openings and a plain beam on every bay edge):
-//  - the finishing step of a drawing command over 1,000 new beams, each laid half a bay along a
-//    beam already there, so that every one is cut back;
+// Benchmark of the overlap clean-up on generated floors of about 1,000, 10,000 and 100,000
+// entities (an axis grid with columns, walls, openings and a plain beam on every bay edge):
+//  - the finishing step of a drawing command over new beams, one for every ten bays, each laid
+//    half a bay along a beam already there, so that every one is cut back;
 //  - the batch update with 0x10 over every loose beam of the floor, where one bay edge in four
 //    carries a second beam shifted half a bay along it.
 // Both report the time per beam, which should not grow with the floor.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+
+#include "Scaling.h"
 
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
@@ -23,7 +26,6 @@
 namespace {
 
 constexpr double kBay = 6000;
-constexpr int kNewBeams = 1000;
 
 // The side of a square floor with about that many entities: a bay holds about seven (an axis
 // share, a column, two walls, two openings, two beams).
@@ -70,7 +72,7 @@ void buildBeamFloor(BeamFloor& f, int64_t size, bool shifted) {
 void finish(benchmark::State& state, int64_t beams, int entities) {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   CProjectData::Instance().clear();
-  state.counters["floor_entities"] = entities;
+  state.counters["entities"] = entities;
   state.counters["time_per_beam"] =
       benchmark::Counter(static_cast<double>(beams), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
@@ -81,11 +83,12 @@ void BM_FinishDrawnBeams(benchmark::State& state) {
   BeamFloor f;
   buildBeamFloor(f, state.range(0), false);
   int64_t beams = 0;
+  const int newBeams = std::max(10, f.n * f.n / 10);
   for (auto _ : state) {
     state.PauseTiming();
     // New beams along bay edges spread over the whole floor, each over half of an existing one.
     AcArray<AcDbObjectId> drawn;
-    for (int k = 0; k < kNewBeams; ++k) {
+    for (int k = 0; k < newBeams; ++k) {
       const int bay = static_cast<int>((static_cast<long long>(k) * 7919) % (f.n * f.n));
       const double x = (bay % f.n) * kBay, y = (bay / f.n) * kBay;
       drawn.append(addBeam(*f.db, x + kBay / 2, y, x + 1.5 * kBay, y));
@@ -93,7 +96,7 @@ void BM_FinishDrawnBeams(benchmark::State& state) {
     state.ResumeTiming();
     CCompLogicLiang::Instance()->FinishDrawLiang_Line(drawn);
     state.PauseTiming();
-    beams += kNewBeams;
+    beams += newBeams;
     for (const AcDbObjectId& id : drawn) {
       TKxAcDbOpenAcTion<CKxAcLiang> b(id, AcDb::kForWrite, __FILE__, __LINE__);
       if (b) b->erase();
@@ -124,9 +127,9 @@ void BM_BatchUpdateCutsLooseBeams(benchmark::State& state) {
   finish(state, beams, entities);
 }
 
-BENCHMARK(BM_FinishDrawnBeams)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BatchUpdateCutsLooseBeams)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_FinishDrawnBeams)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BatchUpdateCutsLooseBeams)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_SCALING_MAIN()

@@ -1,98 +1,74 @@
 // Benchmark of the batch update from the project database with every flag (attachments, size,
-// name, text position, one-beam groups): beams along every grid line of generated floors of
-// 100 and 1,000 bays, ring beams on the outer walls, plain beams inside and a lintel over every
-// opening. It reports the time per beam, which should not grow with the floor.
+// name, text position, one-beam groups) over every beam of the beam floor, at floors of about
+// 1,000, 10,000 and 100,000 entities (one pass each), beside one read pass over the same floor
+// (each entity opened for read and its extents read), the yardstick of what a pass may cost.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "KxAcEntBase/KxAcDwhEnt.h"
-#include "KxAcEntBase/KxAcGuoLiang.h"
-#include "KxAcEntBase/KxAcLiang.h"
-#include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "BeamFloor.h"
+#include "Scaling.h"
 #include "KxLogicKernel/FloorEntityOps.h"
-#include "KxLogicKernel/GeLineOpr.h"
 #include "KxProjectDb/ProjectData.h"
-#include "arx/AcArray.h"
-#include "arx/db/Database.h"
+#include "arx/db/BlockTable.h"
 #include "logic/CompLogicLiang.h"
-#include "testkit/FloorBuilder.h"
-#include "testkit/ProjectBuilder.h"
-#include "testkit/TestKit.h"
 
 namespace {
 
-constexpr double kBay = 6000;
-
-// One beam on each wall's centre line (a ring beam laid along walls on the outer walls, a plain
-// beam on the inner ones) and a lintel on each opening's.
-AcArray<AcDbObjectId> layBeams(AcDbDatabase& db, const testkit::Floor& floor) {
-  AcArray<AcDbObjectId> ids;
-  for (AcDbObjectId wall : floor.walls) {
-    const CGeBorder line = CGeLineOpr::CreateBorder(wall);
-    if (line.IsNull()) continue;
-    int comId = 0;
-    {
-      TKxAcDbOpenAcTion<CKxAcEntity> w(wall, AcDb::kForRead, __FILE__, __LINE__);
-      comId = w ? w->GetComId() : 0;
-    }
-    const bool outer = comId == testkit::ids::kBrickOuterWall;
-    CKxAcLiang* beam = outer ? new CKxAcQuanLiang(line.GetPointBegin(), line.GetPointEnd())
-                             : new CKxAcLiang(line.GetPointBegin(), line.GetPointEnd());
-    beam->SetComId(outer ? testkit::ids::kRingBeamAlongWalls : testkit::ids::beam(101));
-    ids.append(testkit::appendToModelSpace(db, beam));
-  }
-  for (AcDbObjectId opening : floor.openings) {
-    AcGePoint3d b, e;
-    {
-      TKxAcDbOpenAcTion<CKxAcDwhEnt> d(opening, AcDb::kForRead, __FILE__, __LINE__);
-      if (!d) continue;
-      b = d->GetBeginPoint();
-      e = d->GetEndPoint();
-    }
-    auto* lintel = new CKxAcGuoLiang(b, e);
-    lintel->SetComId(testkit::ids::beam(106));
-    ids.append(testkit::appendToModelSpace(db, lintel));
-  }
-  return ids;
+void finish(benchmark::State& state, const benchfloor::BeamFloor& f) {
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  CProjectData::Instance().clear();
+  state.counters["entities"] = f.entities;
+  state.counters["beams"] = f.beams.length();
+  state.counters["time_per_entity"] =
+      benchmark::Counter(f.entities, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_UpdateLiangs(benchmark::State& state) {
   testkit::loadProject();
   RegisterFloorEntityOps();
-  auto db = std::make_unique<AcDbDatabase>();
-  acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  testkit::FloorSpec layout;
-  layout.baysX = layout.baysY = static_cast<int>(state.range(0));
-  layout.spacingX = layout.spacingY = kBay;
-  const testkit::Floor floor = testkit::buildFloor(*db, layout);
-  const AcArray<AcDbObjectId> beams = layBeams(*db, floor);
+  benchfloor::BeamFloor f;
+  benchfloor::build(f, state.range(0));
   CCompLogicLiang* logic = CCompLogicLiang::Instance();
-
-  int64_t updated = 0;
-  for (auto _ : state) {
-    if (!logic->UpdateLiangs(beams, 0x1F)) state.SkipWithError("a beam's type has no layer entry");
-    updated += beams.length();
-  }
-  // The steps must have run, or the figures time nothing: every beam is named by now.
-  for (AcDbObjectId id : beams) {
+  for (auto _ : state)
+    if (!logic->UpdateLiangs(f.beams, 0x1F)) state.SkipWithError("a beam's type has no layer entry");
+  // The steps must have run, or the figures time nothing: every standing beam is named by now.
+  for (AcDbObjectId id : f.beams) {
+    if (id.isErased()) continue;
     TKxAcDbOpenAcTion<CKxAcLiang> beam(id, AcDb::kForRead, __FILE__, __LINE__);
     if (!beam || beam->GetName().empty()) {
       state.SkipWithError("a beam was not updated");
       break;
     }
   }
-  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-  CProjectData::Instance().clear();
-  state.counters["beams"] = beams.length();
-  state.counters["time_per_beam"] =
-      benchmark::Counter(static_cast<double>(updated), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  finish(state, f);
 }
 
-// 10 x 10 and about 32 x 32 bays: ten times the beams.
-BENCHMARK(BM_UpdateLiangs)->Arg(10)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_ReadPass(benchmark::State& state) {
+  testkit::loadProject();
+  benchfloor::BeamFloor f;
+  benchfloor::build(f, state.range(0));
+  double sum = 0;
+  for (auto _ : state) {
+    AcDbBlockTableRecord* ms = nullptr;
+    acdbOpenObject(ms, f.db->modelSpaceId(), AcDb::kForRead);
+    AcDbBlockTableRecordIterator* it = nullptr;
+    ms->newIterator(it);
+    for (; !it->done(); it->step()) {
+      AcDbObjectId id;
+      it->getEntityId(id);
+      TKxAcDbOpenAcTion<AcDbEntity> e(id, AcDb::kForRead, __FILE__, __LINE__);
+      AcDbExtents ext;
+      if (e && e->getGeomExtents(ext) == Acad::eOk) sum += ext.maxPoint().x;
+    }
+    delete it;
+    ms->close();
+  }
+  benchmark::DoNotOptimize(sum);
+  finish(state, f);
+}
+
+BENCHMARK(BM_UpdateLiangs)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadPass)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_SCALING_MAIN()

@@ -221,9 +221,9 @@ Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& ids,
 }
 
 AcDbObjectIdArray AcDbDatabase::queryBox(const AcDbExtents& box) const {
+  // Erased entities are out of the index already (erase takes them out, unerase puts them back).
   AcDbObjectIdArray out;
-  for (AcDbStub* s : impl_->index.query(box))
-    if (!s->erased) out.append(AcDbObjectId(s));
+  impl_->index.query(box, [&out](AcDbStub* s) { out.vec().emplace_back(s); });
   return out;
 }
 

@@ -40,17 +40,6 @@ void AcDbSpatialIndex::remove(AcDbStub* stub) {
   boxes_.erase(it);
 }
 
-std::vector<AcDbStub*> AcDbSpatialIndex::query(const AcDbExtents& e) const {
-  std::vector<AcDbStub*> out;
-  Box box;
-  if (!toBox(e, box)) return out;
-  std::vector<Value> hits;
-  tree_.query(bgi::intersects(box), std::back_inserter(hits));
-  out.reserve(hits.size());
-  for (const Value& v : hits) out.push_back(v.second);
-  return out;
-}
-
 void AcDbSpatialIndex::rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtents>>& entries) {
   clear();
   std::vector<Value> values;

@@ -11,6 +11,7 @@
 #endif
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
 
 #include "arx/db/Extents.h"
 
@@ -23,8 +24,15 @@ class AcDbSpatialIndex {
   void set(AcDbStub* stub, const AcDbExtents& box);
   void remove(AcDbStub* stub);
   bool contains(AcDbStub* stub) const { return boxes_.count(stub) != 0; }
-  // The entities whose boxes meet the plan box; touching counts.
-  std::vector<AcDbStub*> query(const AcDbExtents& box) const;
+  // Calls found(stub) for each entity whose box meets the plan box (touching counts), straight
+  // from the tree: no list of hits is made on the way.
+  template <class F>
+  void query(const AcDbExtents& box, F found) const {
+    Box b;
+    if (!toBox(box, b)) return;
+    tree_.query(boost::geometry::index::intersects(b),
+                boost::make_function_output_iterator([&found](const Value& v) { found(v.second); }));
+  }
   // Replaces the whole content (bulk loading, faster than one insertion at a time).
   void rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtents>>& entries);
   size_t size() const { return boxes_.size(); }
