@@ -92,13 +92,16 @@ void carryRecord(const CKXLiangEnt& record, const CGeBorder& whole, AcDbObjectId
   logic.UpdateFromDb(piece, CCompLogicLiang::kUpdTextPos, 0);
 }
 
-// What e does to p: 0 when they do not overlap (or p cannot be cut); 1 when p is to go, with the
-// beams that replace it appended to pieces (none when e covers it).
-int cutBy(AcDbObjectId e, AcDbObjectId p, AcArray<AcDbObjectId>& pieces) {
-  const CGeBorder pb = CGeLineOpr::CreateBorder(p), eb = CGeLineOpr::CreateBorder(e);
-  CArray<CGeBorder> rest;
-  if (!CGeLineOpr::Subtract(pb, eb, rest, kOverlapTol)) return 0;
-  if (rest.GetSize() == 1 && rest[0].IsEqual(pb, kOverlapTol)) return 0;
+// Whether e's centre line takes a part off p's, with what is left of p's in rest. Only geometry:
+// it is asked first, as most beams near one another merely meet.
+bool takesPart(const CGeBorder& pb, const CGeBorder& eb, CArray<CGeBorder>& rest) {
+  if (!CGeLineOpr::Subtract(pb, eb, rest, kOverlapTol)) return false;
+  return !(rest.GetSize() == 1 && rest[0].IsEqual(pb, kOverlapTol));
+}
+
+// What e does to p, given what takesPart left of p's centre line pb: 0 when p cannot be cut; 1
+// when p is to go, with the beams that replace it appended to pieces (none when e covers it).
+int cutBy(AcDbObjectId p, const CGeBorder& pb, const CArray<CGeBorder>& rest, AcArray<AcDbObjectId>& pieces) {
   if (IsArchLiangById(p)) return 0;
   if (rest.GetSize() == 0) return 1;
   int comId = -1;
@@ -199,10 +202,13 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   kxcommon::BeginClock(kClockCut);
   for (const AcDbObjectId& e : candidates) {
     if (e == id) continue;
+    const CGeBorder eb = CGeLineOpr::CreateBorder(e);
     for (int i = 0; i < working.length();) {
       const AcDbObjectId p = working[i];
       AcArray<AcDbObjectId> pieces;
-      if (p == e || !CanCutEachOtherById(e, p) || !cutBy(e, p, pieces)) {
+      const CGeBorder pb = CGeLineOpr::CreateBorder(p);
+      CArray<CGeBorder> rest;
+      if (p == e || !takesPart(pb, eb, rest) || !CanCutEachOtherById(e, p) || !cutBy(p, pb, rest, pieces)) {
         ++i;
         continue;
       }

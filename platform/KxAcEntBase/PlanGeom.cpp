@@ -116,7 +116,14 @@ AcDbExtents bandExtents(const AcGePoint3d& begin, const AcGePoint3d& end, double
   AcDbExtents ext;
   Arc a;
   if (!arcFromBulge(begin, end, bulge, a)) {
-    for (const AcGePoint3d& p : bandOutline(begin, end, 0, leftWidth, rightWidth)) ext.addPoint(p);
+    // The four corners of the straight band, as bandOutline gives them, without the list.
+    const AcGeVector3d nl = leftNormalAt(begin, end, 0, 0);
+    for (double t : {0.0, 1.0}) {
+      AcGePoint3d p = pointAt(begin, end, 0, t);
+      p.z = 0;
+      ext.addPoint(p - nl * rightWidth);
+      ext.addPoint(p + nl * leftWidth);
+    }
     return ext;
   }
   // Left of counter-clockwise travel is toward the centre.

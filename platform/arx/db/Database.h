@@ -25,6 +25,10 @@ struct AcDbStub {
   bool erased = false;
   int readers = 0;
   bool writer = false;
+  // The plan box the spatial index holds for the entity (minimum x, y, maximum x, y), when
+  // indexed: kept here so that a refresh compares without a lookup.
+  bool indexed = false;
+  double indexBox[4] = {0, 0, 0, 0};
 };
 
 class AcDbDatabase {

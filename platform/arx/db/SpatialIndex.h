@@ -1,8 +1,8 @@
 // The spatial index of a database: an R-tree of the plan boxes of model-space entities, with the
-// box each entity was entered with, so that a changed box replaces the old one exactly.
+// box each entity was entered with kept in its stub, so that a changed box replaces the old one
+// exactly and an unchanged one costs a comparison.
 // Boxes are compared in plan (x, y); touching boxes meet.
 #pragma once
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,7 +23,7 @@ class AcDbSpatialIndex {
   // the entity out instead.
   void set(AcDbStub* stub, const AcDbExtents& box);
   void remove(AcDbStub* stub);
-  bool contains(AcDbStub* stub) const { return boxes_.count(stub) != 0; }
+  bool contains(const AcDbStub* stub) const;
   // Calls found(stub) for each entity whose box meets the plan box (touching counts), straight
   // from the tree: no list of hits is made on the way.
   template <class F>
@@ -35,7 +35,7 @@ class AcDbSpatialIndex {
   }
   // Replaces the whole content (bulk loading, faster than one insertion at a time).
   void rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtents>>& entries);
-  size_t size() const { return boxes_.size(); }
+  size_t size() const { return tree_.size(); }
   void clear();
 
  private:
@@ -43,7 +43,7 @@ class AcDbSpatialIndex {
   using Box = boost::geometry::model::box<Point>;
   using Value = std::pair<Box, AcDbStub*>;
   static bool toBox(const AcDbExtents& e, Box& out);
+  static Box heldBox(const AcDbStub* stub);
 
   boost::geometry::index::rtree<Value, boost::geometry::index::rstar<16>> tree_;
-  std::unordered_map<AcDbStub*, Box> boxes_;
 };
