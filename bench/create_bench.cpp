@@ -9,7 +9,11 @@
 #include <cmath>
 #include <memory>
 
-#include "BeamFloor.h"
+#include "KxAcEntBase/KxAcLiang.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "testkit/BeamFloor.h"
+#include "testkit/ProjectBuilder.h"
+#include "testkit/TestKit.h"
 #include "Scaling.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxProjectDb/ProjectData.h"
@@ -19,7 +23,7 @@
 
 namespace {
 
-using benchfloor::kBay;
+constexpr double kBay = testkit::BeamFloor::kBay;
 
 struct PlainFloor {
   std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>();
@@ -31,7 +35,7 @@ struct PlainFloor {
 void buildPlain(PlainFloor& f, int64_t entities) {
   testkit::loadProject();
   acdbHostApplicationServices()->setWorkingDatabase(f.db.get());
-  f.n = benchfloor::sideFor(entities, 5);
+  f.n = testkit::sideFor(entities, 5);
   testkit::FloorSpec layout;
   layout.baysX = layout.baysY = f.n;
   layout.spacingX = layout.spacingY = kBay;

@@ -10,7 +10,11 @@
 #include <string>
 #include <unistd.h>
 
-#include "BeamFloor.h"
+#include "KxAcEntBase/KxAcLiang.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "testkit/BeamFloor.h"
+#include "testkit/ProjectBuilder.h"
+#include "testkit/TestKit.h"
 #include "Scaling.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/BlockTable.h"
@@ -19,7 +23,7 @@
 
 namespace {
 
-using benchfloor::kBay;
+constexpr double kBay = testkit::BeamFloor::kBay;
 
 // Windows about one bay wide anywhere on the floor, from a fixed seed.
 struct Windows {
@@ -32,15 +36,15 @@ struct Windows {
   std::uniform_real_distribution<double> place;
 };
 
-void done(benchmark::State& state, const benchfloor::BeamFloor& f) {
+void done(benchmark::State& state, const testkit::BeamFloor& f) {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   state.counters["entities"] = f.entities;
 }
 
 void BM_QueryIndex(benchmark::State& state) {
   testkit::loadProject();
-  benchfloor::BeamFloor f;
-  benchfloor::build(f, state.range(0));
+  testkit::BeamFloor f;
+  testkit::buildBeamFloor(f, state.range(0));
   Windows w(f.n);
   int64_t found = 0;
   for (auto _ : state) {
@@ -56,8 +60,8 @@ void BM_QueryIndex(benchmark::State& state) {
 
 void BM_QueryScan(benchmark::State& state) {
   testkit::loadProject();
-  benchfloor::BeamFloor f;
-  benchfloor::build(f, state.range(0));
+  testkit::BeamFloor f;
+  testkit::buildBeamFloor(f, state.range(0));
   Windows w(f.n);
   int64_t found = 0;
   for (auto _ : state) {
@@ -84,8 +88,8 @@ std::string benchFile(int64_t n) { return "/tmp/db_bench_" + std::to_string(::ge
 
 void BM_Save(benchmark::State& state) {
   testkit::loadProject();
-  benchfloor::BeamFloor f;
-  benchfloor::build(f, state.range(0));
+  testkit::BeamFloor f;
+  testkit::buildBeamFloor(f, state.range(0));
   std::string path = benchFile(state.range(0)), error;
   for (auto _ : state)
     if (!saveDrawing(*f.db, path, error)) state.SkipWithError(error.c_str());
@@ -100,8 +104,8 @@ void BM_Load(benchmark::State& state) {
   std::string path = benchFile(state.range(0)), error;
   int entities = 0;
   {
-    benchfloor::BeamFloor f;
-    benchfloor::build(f, state.range(0));
+    testkit::BeamFloor f;
+    testkit::buildBeamFloor(f, state.range(0));
     if (!saveDrawing(*f.db, path, error)) state.SkipWithError(error.c_str());
     entities = f.entities;
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);

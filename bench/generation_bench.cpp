@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "BeamFloor.h"
+#include "testkit/BeamFloor.h"
 #include "Scaling.h"
 
 #include "KxAcEntBase/KxAcLiang.h"
@@ -56,7 +56,7 @@ void BM_MatchRingBeamRules(benchmark::State& state) {
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
   testkit::FloorSpec layout;
   // A bay holds about seven entities: a column, two walls, two openings and two beams.
-  layout.baysX = layout.baysY = benchfloor::sideFor(state.range(0), 7);
+  layout.baysX = layout.baysY = testkit::sideFor(state.range(0), 7);
   const testkit::Floor floor = testkit::buildFloor(*db, layout);
   // A 600 high beam topped at 3000 over each wall's whole centre line.
   for (AcDbObjectId wall : floor.walls) {

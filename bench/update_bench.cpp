@@ -4,7 +4,11 @@
 // (each entity opened for read and its extents read), the yardstick of what a pass may cost.
 #include <benchmark/benchmark.h>
 
-#include "BeamFloor.h"
+#include "KxAcEntBase/KxAcLiang.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "testkit/BeamFloor.h"
+#include "testkit/ProjectBuilder.h"
+#include "testkit/TestKit.h"
 #include "Scaling.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxProjectDb/ProjectData.h"
@@ -13,7 +17,7 @@
 
 namespace {
 
-void finish(benchmark::State& state, const benchfloor::BeamFloor& f) {
+void finish(benchmark::State& state, const testkit::BeamFloor& f) {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   CProjectData::Instance().clear();
   state.counters["entities"] = f.entities;
@@ -25,8 +29,8 @@ void finish(benchmark::State& state, const benchfloor::BeamFloor& f) {
 void BM_UpdateLiangs(benchmark::State& state) {
   testkit::loadProject();
   RegisterFloorEntityOps();
-  benchfloor::BeamFloor f;
-  benchfloor::build(f, state.range(0));
+  testkit::BeamFloor f;
+  testkit::buildBeamFloor(f, state.range(0));
   CCompLogicLiang* logic = CCompLogicLiang::Instance();
   for (auto _ : state)
     if (!logic->UpdateLiangs(f.beams, 0x1F)) state.SkipWithError("a beam's type has no layer entry");
@@ -44,8 +48,8 @@ void BM_UpdateLiangs(benchmark::State& state) {
 
 void BM_ReadPass(benchmark::State& state) {
   testkit::loadProject();
-  benchfloor::BeamFloor f;
-  benchfloor::build(f, state.range(0));
+  testkit::BeamFloor f;
+  testkit::buildBeamFloor(f, state.range(0));
   double sum = 0;
   for (auto _ : state) {
     AcDbBlockTableRecord* ms = nullptr;

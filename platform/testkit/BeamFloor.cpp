@@ -1,14 +1,6 @@
-// The beam floor of the batch benchmarks: the test floor of n x n bays (axis grid, columns, walls
-// with their doors and windows) with beams on it, so that every step of the update does work:
-//  - a ring beam laid along walls on each outer wall, a plain beam on each inner wall and a
-//    lintel over each opening;
-//  - one inner horizontal bay edge in four carries a second plain beam shifted half a bay along
-//    it (the overlap step cuts it back);
-//  - one bay in eight groups the two plain beams of its left edge and the next bay's with a span
-//    entity, and one bay in eight puts its bottom beam alone in a group (dissolved by 0x10).
-// A bay holds about nine and a half entities.
-#pragma once
-#include <memory>
+// The beam floor of the benchmarks and tests.
+#include "testkit/BeamFloor.h"
+
 #include <string>
 
 #include "KxAcEntBase/KxAcDwhEnt.h"
@@ -18,44 +10,35 @@
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
 #include "KxWuboProjectArx/GroupFun.h"
-#include "arx/AcArray.h"
-#include "arx/db/Database.h"
-#include "testkit/FloorBuilder.h"
 #include "testkit/ProjectBuilder.h"
 #include "testkit/TestKit.h"
 
-namespace benchfloor {
+namespace testkit {
 
-constexpr double kBay = 6000;
-
-struct BeamFloor {
-  std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>();
-  int n = 0;
-  int entities = 0;
-  testkit::Floor floor;
-  AcArray<AcDbObjectId> beams;  // every beam, in the order laid
-};
-
-// The side of a square floor with about that many entities.
-inline int sideFor(int64_t entities, double perBay) {
+int sideFor(int64_t entities, double perBay) {
   int n = 1;
   while (static_cast<double>(n) * n * perBay < static_cast<double>(entities)) ++n;
   return n;
 }
 
-inline AcDbObjectId addBeam(AcDbDatabase& db, CKxAcLiang* beam, int comId) {
+namespace {
+
+constexpr double kBay = BeamFloor::kBay;
+
+AcDbObjectId addBeam(AcDbDatabase& db, CKxAcLiang* beam, int comId) {
   beam->SetComId(comId);
-  return testkit::appendToModelSpace(db, beam);
+  return appendToModelSpace(db, beam);
 }
 
-// The floor of about that many entities, made the working database.
-inline void build(BeamFloor& f, int64_t entities) {
+}  // namespace
+
+void buildBeamFloor(BeamFloor& f, int64_t entities) {
   f.n = sideFor(entities, 9.5);
   acdbHostApplicationServices()->setWorkingDatabase(f.db.get());
-  testkit::FloorSpec layout;
+  FloorSpec layout;
   layout.baysX = layout.baysY = f.n;
   layout.spacingX = layout.spacingY = kBay;
-  f.floor = testkit::buildFloor(*f.db, layout);
+  f.floor = buildFloor(*f.db, layout);
   AcDbDatabase& db = *f.db;
   const int n = f.n;
   // The walls come along x (row by row, n + 1 rows of n), then along y (column by column).
@@ -68,22 +51,22 @@ inline void build(BeamFloor& f, int64_t entities) {
     {
       TKxAcDbOpenAcTion<CKxAcEntity> w(wallAt(k), AcDb::kForRead, __FILE__, __LINE__);
       if (!w) continue;
-      outer = w->GetComId() == testkit::ids::kBrickOuterWall;
+      outer = w->GetComId() == ids::kBrickOuterWall;
     }
     const bool alongX = k < (n + 1) * n;
     const int row = alongX ? k / n : (k - (n + 1) * n) / n, col = alongX ? k % n : (k - (n + 1) * n) % n;
     if (alongX) a = AcGePoint3d(col * kBay, row * kBay, 0), b = AcGePoint3d((col + 1) * kBay, row * kBay, 0);
     else a = AcGePoint3d(row * kBay, col * kBay, 0), b = AcGePoint3d(row * kBay, (col + 1) * kBay, 0);
     if (outer) {
-      f.beams.append(addBeam(db, new CKxAcQuanLiang(a, b), testkit::ids::kRingBeamAlongWalls));
+      f.beams.append(addBeam(db, new CKxAcQuanLiang(a, b), ids::kRingBeamAlongWalls));
       continue;
     }
-    const AcDbObjectId plain = addBeam(db, new CKxAcLiang(a, b), testkit::ids::beam(101));
+    const AcDbObjectId plain = addBeam(db, new CKxAcLiang(a, b), ids::beam(101));
     f.beams.append(plain);
     if (!alongX) vertical[row * n + col] = plain;
     if (alongX && (row + col) % 4 == 0 && col + 1 < n) {
       const AcGePoint3d c(a.x + kBay / 2, a.y, 0), d(b.x + kBay / 2, b.y, 0);
-      f.beams.append(addBeam(db, new CKxAcLiang(c, d), testkit::ids::beam(101)));
+      f.beams.append(addBeam(db, new CKxAcLiang(c, d), ids::beam(101)));
     }
     if (alongX && (row * 3 + col) % 8 == 0) {
       AcDbObjectId g;
@@ -98,7 +81,7 @@ inline void build(BeamFloor& f, int64_t entities) {
       b = d->GetBeginPoint();
       e = d->GetEndPoint();
     }
-    f.beams.append(addBeam(db, new CKxAcGuoLiang(b, e), testkit::ids::beam(106)));
+    f.beams.append(addBeam(db, new CKxAcGuoLiang(b, e), ids::beam(106)));
   }
   int spans = 0;
   for (int i = 1; i < n; ++i)
@@ -106,7 +89,7 @@ inline void build(BeamFloor& f, int64_t entities) {
       if ((i * 5 + j) % 8 != 1) continue;
       const AcDbObjectId b1 = vertical[i * n + j], b2 = vertical[i * n + j + 1];
       if (b1.isNull() || b2.isNull()) continue;
-      const AcDbObjectId zz = testkit::appendToModelSpace(db, new CKxAcLiangZZ());
+      const AcDbObjectId zz = appendToModelSpace(db, new CKxAcLiangZZ());
       AcDbObjectId g;
       GroupFun::createGroup(&db, AcArray<AcDbObjectId>{b1, b2, zz}, (L"WUBO_LIANG_Z" + std::to_wstring(i * n + j)).c_str(), g);
       ++spans;
@@ -115,4 +98,4 @@ inline void build(BeamFloor& f, int64_t entities) {
                f.beams.length() + spans;
 }
 
-}  // namespace benchfloor
+}  // namespace testkit
