@@ -1,6 +1,6 @@
 // The whole batch update over the beam floor (ring beams along walls, plain beams, lintels,
 // overlapping beams cut back, one-beam groups dissolved, span groups) saves exactly the drawing
-// kept in data/: after one pass, and again after a second pass over the same beams. A change
+// kept in data/, and a second pass over the same beams leaves it so. A change
 // that makes the update faster must leave what it writes alone (REGENERATE=1 rewrites the files;
 // read the diff before keeping it).
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ TEST(UpdateSavesAlike, BatchUpdateOfTheBeamFloor) {
     EXPECT_EQ(CCompLogicLiang::Instance()->UpdateLiangs(f.beams, 0x1F), 1);
     expectKept(saved(*f.db), "updated_floor.json");
     EXPECT_EQ(CCompLogicLiang::Instance()->UpdateLiangs(f.beams, 0x1F), 1);
-    expectKept(saved(*f.db), "updated_twice_floor.json");
+    expectKept(saved(*f.db), "updated_floor.json");
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   }
   UnregisterFloorEntityOps();
