@@ -8,7 +8,6 @@
 #include <cstring>
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 #include "arx/db/BlockTable.h"
 #include "arx/db/DatabaseImpl.h"
@@ -123,7 +122,7 @@ bool drawingFromJson(const json& doc, AcDbDatabase& target, std::string& error, 
     where = "object " + htext;
     if (impl.find(handle.value())) return fail(where + ": the handle is used twice");
     if (!entry.contains("class") || !entry["class"].is_string()) return fail(where + ": 'class' expected a class name");
-    std::string cname = entry["class"].get<std::string>();
+    const std::string& cname = entry["class"].get_ref<const std::string&>();
     AcRxClass* cls = acrxFindClass(AcDbDwgFiler::fromUtf8(cname).c_str());
     if (!cls) return fail(where + ": unknown class '" + cname + "'");
     if (!cls->isDerivedFrom(AcDbObject::desc())) return fail(where + ": class '" + cname + "' is not a database object");
@@ -176,8 +175,8 @@ bool drawingFromJson(const json& doc, AcDbDatabase& target, std::string& error, 
       Access::xdata(obj) = chain;
     }
     if (!entry.contains("fields") || !entry["fields"].is_object()) return fail(where + ": 'fields' expected an object");
-    json fields = entry["fields"];
-    AcDbDwgFiler filer(AcDbDwgFiler::Mode::Read, &fresh, fields);
+    // The filer reads the parsed fields where they are: a read filer writes nothing into them.
+    AcDbDwgFiler filer(AcDbDwgFiler::Mode::Read, &fresh, const_cast<json&>(entry["fields"]));
     Acad::ErrorStatus es = obj->dwgInFields(&filer);
     if (!filer.error().empty()) return fail(where + ": " + filer.error());
     if (es != Acad::eOk) return fail(where + ": its fields could not be read (status " + std::to_string(es) + ")");
@@ -211,7 +210,8 @@ bool saveDrawing(AcDbDatabase& db, const std::string& path, std::string& error) 
     error = path + ": " + why;
     return false;
   }
-  std::string text = doc.dump(1) + "\n";
+  std::string text = doc.dump(1);
+  text += '\n';
   std::string tmp = path + ".tmp";
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) {
@@ -243,11 +243,23 @@ bool loadDrawing(const std::string& path, AcDbDatabase& db, std::string& error) 
     error = path + ": cannot read the file: " + std::strerror(errno);
     return false;
   }
-  std::stringstream buf;
-  buf << in.rdbuf();
+  // Read whole into one string and parsed from there: no second copy of the text.
+  std::string text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), size);
+  }
+  if (size < 0 || !in) {
+    error = path + ": cannot read the file: " + std::strerror(errno);
+    return false;
+  }
   json doc;
   try {
-    doc = json::parse(buf.str());
+    doc = json::parse(text);
+    std::string().swap(text);
   } catch (const json::parse_error& e) {
     error = path + ": bad JSON: " + strip(e.what());
     return false;
