@@ -127,6 +127,10 @@ class CCompLogicLiang {
   // when it is still the origin, then Invalidate. A variable-section beam keeps its width and
   // height. 0 when the beam cannot be opened or its component has no name.
   int UpdateSizeInfoCmn(AcDbObjectId id, int hostComId);
+  // The section that UpdateSizeInfoCmn gives a beam of the component when its width is the
+  // component's own: width and height where the component has them (the values passed in stay
+  // otherwise) and the left width. 0, nothing changed, for a wall-width section.
+  static int GetOwnSection(int comId, double& width, double& height, double& leftWidth);
   // The size step of lintels: UpdateSizeInfo, the default bearing length ("gzcd"; "" and "0"
   // give 0), then the lintel laid on the segment of its opening's centre outline that holds its
   // middle, in the lintel's own direction. 0 when a step fails, also when no segment of the

@@ -107,6 +107,21 @@ int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
   return UpdateSizeInfoCmn(id, host);
 }
 
+int CCompLogicLiang::GetOwnSection(int comId, double& width, double& height, double& leftWidth) {
+  CString vectorId;
+  CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, CComParmsSet_ParmName::VectorID, vectorId);
+  if (isWallWidthSection(vectorId)) return 0;
+  CString text;
+  if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text))
+    width = _wtof(text.GetString());
+  text.Empty();
+  if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
+    height = _wtof(text.GetString());
+  double reach = 0;
+  leftWidth = sectionLeftReach(comId, reach) ? reach : width / 2;
+  return 1;
+}
+
 int CCompLogicLiang::UpdateSizeInfoCmn(AcDbObjectId id, int hostComId) {
   int comId = -1;
   double width = 0, height = 0;
@@ -133,28 +148,21 @@ int CCompLogicLiang::UpdateSizeInfoCmn(AcDbObjectId id, int hostComId) {
     return 1;
   }
 
-  CString vectorId;
-  CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, CComParmsSet_ParmName::VectorID, vectorId);
-  const bool wallWidth = isWallWidthSection(vectorId);
-  CString text;
-  if (wallWidth) {
+  double left = width / 2;
+  if (!GetOwnSection(comId, width, height, left)) {
     // Wall widths are whole millimetres: the integer the text begins with.
+    CString text;
     CComponentsContainer::GetComAttribute(hostComId, CComParmsSet_ParmName::Width, text);
     width = _wtoi(text.GetString());
     if (hostComId == -1) {
       KXERROR::PrintInfo(L"CCompLogicLiang::UpdateSizeInfoCmn::梁没有墙", 1000);
       if (lintel) width = kLintelWidthWithoutWall;
     }
-  } else if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text)) {
-    width = _wtof(text.GetString());
+    text.Empty();
+    if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
+      height = _wtof(text.GetString());
+    left = width / 2;
   }
-  text.Empty();
-  if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
-    height = _wtof(text.GetString());
-
-  double left = width / 2;
-  double reach = 0;
-  if (!wallWidth && sectionLeftReach(comId, reach)) left = reach;
 
   BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
   if (!beam) return 0;

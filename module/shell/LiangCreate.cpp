@@ -77,6 +77,18 @@ int buildLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, doub
     return 0;
   }
   KxLayer::SetLayer(liang, layer.m_strLayerName.GetString(), layer.m_color.colorIndex());
+  // A plain beam (no wall or opening to attach first) takes its component's section before it
+  // goes into the drawing, so that it enters the spatial index with its final box; the size
+  // step after finds it so and changes nothing.
+  if (liang->isA() == CKxAcLiang::desc()) {
+    double width = liang->GetWidth(), height = liang->GetHeight(), left = liang->GetLeftWidth();
+    if (CCompLogicLiang::GetOwnSection(comId, width, height, left)) {
+      liang->setWidth(width);
+      liang->SetHeight(height);
+      if (liang->IsMirror() && !liang->IsArcLiang()) left = width - left;
+      liang->SetLeftWidth(left);
+    }
+  }
   AcDbObjectId newId;
   if (!CGUtilDb::append(liang, newId)) {
     delete liang;
