@@ -29,6 +29,7 @@
 #include "arx/db/Extents.h"
 #include "arx/db/Polyline.h"
 #include "arx/ed/Editor.h"
+#include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/Crt.h"
 #include "shell/KXLiangEnt.h"
@@ -108,7 +109,7 @@ int halfWidthTag(AcDbObjectId wall) {
   int comId = -1;
   if (!YvPubFun::GetComIdFromObjId(wall, comId)) return 0;
   CString text;
-  if (!CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text)) return 0;
+  if (!BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text)) return 0;
   const double half = _wtof(text.GetString()) / 2.0;
   if (!std::isfinite(half) || std::fabs(half) > 1e9) return 0;
   return static_cast<int>(half);

@@ -23,6 +23,7 @@
 #include "KxYvGjDataService/GjParam.h"
 #include "arx/db/Polyline.h"
 #include "arx/ge/Bulge.h"
+#include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/Crt.h"
 #include "shell/KXLiangEnt.h"
@@ -36,7 +37,7 @@ bool isFoundationType(int type) { return type == 104 || type == 107 || type == 1
 // A component attribute of the general parameter type read as a decimal number.
 bool readNumberAttribute(int comId, const wchar_t* name, double& value) {
   CString text;
-  if (!CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, name, text)) return false;
+  if (!BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, name, text)) return false;
   value = _wtof(text);
   return true;
 }
@@ -70,7 +71,7 @@ int CCompLogicLiang::GetBG(AcDbObjectId id, double& start, double& end) {
     CString text;
     // An unreadable attribute gives no elevation at all: answering 0 as a success would put
     // the lintel on the floor without anyone noticing.
-    if (!CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, GjParam::LiangParam::strDbg, text))
+    if (!BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, GjParam::LiangParam::strDbg, text))
       return 0;
     if (text == L"$qdkdbg") {
       double top = 0;

@@ -19,6 +19,7 @@
 #include "KxLogicKernel/YvPubFun.h"
 #include "KxProjectDb/YvComponentManager.h"
 #include "arx/db/Polyline.h"
+#include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "shell/DlgBG.h"
 #include "shell/KXLiangEnt.h"
@@ -129,6 +130,7 @@ int cutBy(AcDbObjectId p, const CGeBorder& pb, const CArray<CGeBorder>& rest, Ac
 
 // The finishing step shared by the drawing commands.
 void finishDrawn(AcArray<AcDbObjectId>& ids) {
+  const BatchAnswers::Scope answers;
   CCompLogicLiang& logic = *CCompLogicLiang::Instance();
   YvPubCls::GjLayerParam_T layer;
   GetCurComLayerInfo(layer);
@@ -227,6 +229,7 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
 }
 
 void CCompLogicLiang::CutOverlapLiangs(AcArray<AcDbObjectId>& ids) {
+  const BatchAnswers::Scope answers;
   kxcommon::ReleaseAllClock();
   for (AcDbObjectId id : AcArray<AcDbObjectId>(ids))
     if (KxFun::ent::IsObjectValid(id)) CutOverlapLiang(id);

@@ -7,6 +7,7 @@
 #include "KxLogicDataOpr/ComParmsSetParmName.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxProjectDb/ComponentsContainer.h"
+#include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/Crt.h"
 
@@ -90,7 +91,7 @@ double CCompLogicLiang::GetHeight(AcDbObjectId id) {
 
 double CCompLogicLiang::GetComHeight(int comId) {
   CString text;
-  if (!CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType,
+  if (!BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType,
                                              CComParmsSet_ParmName::Length, text))
     return kDefaultComHeight;
   return _wtof(text.GetString());

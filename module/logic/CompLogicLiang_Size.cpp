@@ -19,6 +19,7 @@
 #include "KxProjectDb/ComponentsContainer.h"
 #include "KxProjectDb/YvComponentManager.h"
 #include "arx/db/Polyline.h"
+#include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/CString.h"
 #include "mfc/Crt.h"
@@ -89,7 +90,7 @@ int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
   bool needWall = true;
   if (ring) {
     CString vectorId;
-    CComponentsContainer::GetComAttribute(comId, L"VectorID_Gj", vectorId);
+    BatchAnswers::GetComAttribute(comId, L"VectorID_Gj", vectorId);
     needWall = vectorId == kAlongWallsVectorId;
   }
 
@@ -109,16 +110,16 @@ int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
 
 int CCompLogicLiang::GetOwnSection(int comId, double& width, double& height, double& leftWidth) {
   CString vectorId;
-  CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, CComParmsSet_ParmName::VectorID, vectorId);
+  BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, CComParmsSet_ParmName::VectorID, vectorId);
   if (isWallWidthSection(vectorId)) return 0;
   CString text;
-  if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text))
+  if (BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text))
     width = _wtof(text.GetString());
   text.Empty();
-  if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
+  if (BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
     height = _wtof(text.GetString());
   double reach = 0;
-  leftWidth = sectionLeftReach(comId, reach) ? reach : width / 2;
+  leftWidth = BatchAnswers::SectionLeftReach(comId, reach, sectionLeftReach) ? reach : width / 2;
   return 1;
 }
 
@@ -152,14 +153,14 @@ int CCompLogicLiang::UpdateSizeInfoCmn(AcDbObjectId id, int hostComId) {
   if (!GetOwnSection(comId, width, height, left)) {
     // Wall widths are whole millimetres: the integer the text begins with.
     CString text;
-    CComponentsContainer::GetComAttribute(hostComId, CComParmsSet_ParmName::Width, text);
+    BatchAnswers::GetComAttribute(hostComId, CComParmsSet_ParmName::Width, text);
     width = _wtoi(text.GetString());
     if (hostComId == -1) {
       KXERROR::PrintInfo(L"CCompLogicLiang::UpdateSizeInfoCmn::梁没有墙", 1000);
       if (lintel) width = kLintelWidthWithoutWall;
     }
     text.Empty();
-    if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
+    if (BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
       height = _wtof(text.GetString());
     left = width / 2;
   }
@@ -183,7 +184,7 @@ int CCompLogicLiang::UpdateSizeInfo_GL(AcDbObjectId id) {
   if (!GetLiangComId(id, comId)) return 0;
 
   CString text;
-  CComponentsContainer::GetComAttribute(comId, L"gzcd", text);
+  BatchAnswers::GetComAttribute(comId, L"gzcd", text);
   const double bearing = (text.IsEmpty() || text == L"0") ? 0 : _wtof(text.GetString());
   {
     // Not a lintel after all: the bearing length has no place, the ends are still laid.

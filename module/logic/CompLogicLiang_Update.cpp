@@ -23,6 +23,7 @@
 #include "KxProjectDb/YvComponentManager.h"
 #include "KxWuboProjectArx/GroupFun.h"
 #include "arx/db/Database.h"
+#include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/Crt.h"
 #include "shell/LiangQuery.h"
@@ -100,7 +101,7 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
     if (type == kTypeQuanLiang) {
       CString vectorId;
       // Only a ring beam laid along walls has a wall to keep; one drawn freely keeps none.
-      if (CComponentsContainer::GetComAttribute(comId, L"VectorID_Gj", vectorId) && vectorId == L"10511")
+      if (BatchAnswers::GetComAttribute(comId, L"VectorID_Gj", vectorId) && vectorId == L"10511")
         ok = UpdateAttachQiang(id, 0);
     } else if (type == kTypeGuoLiang) {
       ok = UpdateAttachObj_GL(id, 0);
@@ -128,6 +129,7 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
 }
 
 int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
+  const BatchAnswers::Scope answers;
   AcArray<AcDbObjectId> plain, rings, lintels, concealed;
   beamsOfKind(kKindLiang, ids, plain);
   beamsOfKind(kKindQuanLiang, ids, rings);
@@ -162,7 +164,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
       result = 0;
       continue;
     }
-    const CString text = LiangZZFun::GetJZBZInfo(comId, 1, -1);
+    const CString text = BatchAnswers::GetJZBZInfo(comId);
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) continue;
     beam->Invalidate();
@@ -179,7 +181,7 @@ int CCompLogicLiang::UpdateName(AcDbObjectId id) {
   GetLiangComId(id, comId);
   CString name;
   if (!CYvComponentManager::Instance()->GetComName(comId, name)) return 0;
-  const CString text = LiangZZFun::GetJZBZInfo(comId, 1, -1);
+  const CString text = BatchAnswers::GetJZBZInfo(comId);
   BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
   if (!beam) return 0;
   beam->SetName(name);
@@ -239,7 +241,7 @@ int CCompLogicLiang::UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids) {
   for (const auto& [zzId, comId] : pairs) {
     CString widthText;
     double width = 0;
-    if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width,
+    if (BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width,
                                               widthText))
       width = _wtof(widthText.GetString());
     TKxAcDbOpenAcTion<CKxAcLiangZZ> zz(zzId, AcDb::kForWrite, __FILE__, __LINE__);

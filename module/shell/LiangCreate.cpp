@@ -31,6 +31,7 @@
 #include "arx/db/Polyline.h"
 #include "arx/ge/Bulge.h"
 #include "arx/ge/Tol.h"
+#include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "shell/KXLiangEnt.h"
 
@@ -291,6 +292,7 @@ int PolylineToLiangOnOpening(AcDbObjectId opening, int comId, const AcDbPolyline
 }
 
 int LinesToLiang(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out) {
+  const BatchAnswers::Scope answers;
   YvPubCls::GjLayerParam_T layer;
   CComsService::GetCurGjLayerParam(layer, -1000);
   YvPubCls::CSetMyLayer current(layer);
