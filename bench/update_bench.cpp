@@ -1,6 +1,7 @@
 // Benchmark of the batch update from the project database with every flag (attachments, size,
 // name, text position, one-beam groups) over every beam of the beam floor, at floors of about
-// 1,000, 10,000 and 100,000 entities (one pass each), beside one read pass over the same floor
+// 1,000, 10,000 and 100,000 entities (one pass each; once on the floor as laid, once on the
+// floor updated already), beside one read pass over the same floor
 // (each entity opened for read and its extents read), the yardstick of what a pass may cost.
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,20 @@ void BM_UpdateLiangs(benchmark::State& state) {
   finish(state, f);
 }
 
+// The same update over a floor updated once already, as after every change of the project:
+// the sizes stand, so the spatial index has nothing to move.
+void BM_UpdateLiangsAgain(benchmark::State& state) {
+  testkit::loadProject();
+  RegisterFloorEntityOps();
+  testkit::BeamFloor f;
+  testkit::buildBeamFloor(f, state.range(0));
+  CCompLogicLiang* logic = CCompLogicLiang::Instance();
+  logic->UpdateLiangs(f.beams, 0x1F);
+  for (auto _ : state)
+    if (!logic->UpdateLiangs(f.beams, 0x1F)) state.SkipWithError("a beam's type has no layer entry");
+  finish(state, f);
+}
+
 void BM_ReadPass(benchmark::State& state) {
   testkit::loadProject();
   testkit::BeamFloor f;
@@ -71,6 +86,7 @@ void BM_ReadPass(benchmark::State& state) {
 }
 
 BENCHMARK(BM_UpdateLiangs)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_UpdateLiangsAgain)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadPass)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
