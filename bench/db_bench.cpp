@@ -1,6 +1,7 @@
 // Benchmarks of the drawing database over the beam floor at about 1,000, 10,000 and 100,000
 // entities: a box query through the spatial index (windows about one bay wide at random places,
-// also at 300,000 entities: the time per query should follow what it finds, not the drawing),
+// also at 300,000 entities: the time per query should follow what it finds, not the drawing), on
+// the floor as built and on the floor saved and loaded again,
 // the same query by a scan of model space, saving and loading the drawing file, and the heap a
 // loaded drawing takes per entity.
 #include <benchmark/benchmark.h>
@@ -41,10 +42,23 @@ void done(benchmark::State& state, const testkit::BeamFloor& f) {
   state.counters["entities"] = f.entities;
 }
 
-void BM_QueryIndex(benchmark::State& state) {
+std::string benchFile(int64_t n) { return "/tmp/db_bench_" + std::to_string(::getpid()) + "_" + std::to_string(n) + ".json"; }
+
+// The floor as built (its index grown one entity at a time), or saved and loaded again (its
+// index packed at the load, as a drawing opened for work has it).
+void queryIndex(benchmark::State& state, bool reloaded) {
   testkit::loadProject();
   testkit::BeamFloor f;
   testkit::buildBeamFloor(f, state.range(0));
+  if (reloaded) {
+    const std::string path = benchFile(state.range(0));
+    std::string error;
+    auto db = std::make_unique<AcDbDatabase>(false);
+    if (!saveDrawing(*f.db, path, error) || !loadDrawing(path, *db, error)) state.SkipWithError(error.c_str());
+    std::remove(path.c_str());
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    f.db = std::move(db);
+  }
   Windows w(f.n);
   int64_t found = 0;
   for (auto _ : state) {
@@ -57,6 +71,9 @@ void BM_QueryIndex(benchmark::State& state) {
   state.counters["time_per_found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   done(state, f);
 }
+
+void BM_QueryIndex(benchmark::State& state) { queryIndex(state, false); }
+void BM_QueryIndexLoaded(benchmark::State& state) { queryIndex(state, true); }
 
 void BM_QueryScan(benchmark::State& state) {
   testkit::loadProject();
@@ -83,8 +100,6 @@ void BM_QueryScan(benchmark::State& state) {
   state.counters["found_per_query"] = static_cast<double>(found) / static_cast<double>(state.iterations());
   done(state, f);
 }
-
-std::string benchFile(int64_t n) { return "/tmp/db_bench_" + std::to_string(::getpid()) + "_" + std::to_string(n) + ".json"; }
 
 void BM_Save(benchmark::State& state) {
   testkit::loadProject();
@@ -126,6 +141,7 @@ void BM_Load(benchmark::State& state) {
 }
 
 BENCHMARK(BM_QueryIndex)->Apply(benchscale::atFloorSizes)->Arg(300000);
+BENCHMARK(BM_QueryIndexLoaded)->Apply(benchscale::atFloorSizes)->Arg(300000);
 BENCHMARK(BM_QueryScan)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond);
