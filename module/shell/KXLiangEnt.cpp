@@ -2,6 +2,8 @@
 // data and the legacy Xrecords of older drawings.
 #include "shell/KXLiangEnt.h"
 
+#include <cwchar>
+
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
@@ -56,6 +58,41 @@ bool readRealItem(const resbuf* rb, double& out) {
 template <class... Fill>
 void fillByPosition(const resbuf* rb, Fill... fill) {
   ((fill(rb), rb = rb ? rb->rbnext : nullptr), ...);
+}
+
+// Two chains of texts and shorts item for item alike (application names and handle texts as
+// they stand, case included).
+bool sameChain(const resbuf* a, const resbuf* b) {
+  for (; a && b; a = a->rbnext, b = b->rbnext) {
+    if (a->restype != b->restype) return false;
+    switch (acutValueKind(a->restype)) {
+      case ResbufValueKind::String:
+        if (!a->resval.rstring || !b->resval.rstring || std::wcscmp(a->resval.rstring, b->resval.rstring) != 0) return false;
+        break;
+      case ResbufValueKind::Short:
+        if (a->resval.rint != b->resval.rint) return false;
+        break;
+      default:
+        return false;
+    }
+  }
+  return !a && !b;
+}
+
+// Whether the entity holds the record's chain already (and, a lintel, the record's opening), so
+// that writing it would change nothing: a pass over a floor updated before then opens nothing
+// for write.
+bool standsAsWritten(AcDbDatabase* db, AcDbObjectId id, const resbuf* chain, const AcDbHandle& opening, const CString& app) {
+  CKxAcDbOpenAction action;
+  if (action.Open(id, AcDb::kForRead, __FILE__, __LINE__) != Acad::eOk) return false;
+  AcDbObject* obj = action.GetObject();
+  ChainGuard present{obj->xData(app)};
+  if (!sameChain(present.chain, chain)) return false;
+  if (const CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(obj)) {
+    AcDbObjectId openingId;
+    if (KxFun::cad::Handle2Id(db, opening, openingId) && lintel->GetDWHHdlId() != openingId) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -124,13 +161,14 @@ int CKXLiangEnt::SetToLiang(AcDbObjectId id) {
 int CKXLiangEnt::WriteXData(AcDbObjectId id) {
   AcDbDatabase* db = id.database();
   if (!db || acdbRegApp(db, m_strAppName) != Acad::eOk) return 0;
-  CKxAcDbOpenAction action;
-  if (action.Open(id, AcDb::kForWrite, __FILE__, __LINE__) != Acad::eOk) return 0;
-  AcDbObject* obj = action.GetObject();
-
   const std::wstring dwh = m_hDWH.text(), qiang = m_hQiang.text();
   ChainGuard chain{acutBuildList(1001, static_cast<const ACHAR*>(m_strAppName), 1070, 1, 1005, dwh.c_str(), 1005,
                                  qiang.c_str(), 0)};
+  if (chain.chain && standsAsWritten(db, id, chain.chain, m_hDWH, m_strAppName)) return 1;
+
+  CKxAcDbOpenAction action;
+  if (action.Open(id, AcDb::kForWrite, __FILE__, __LINE__) != Acad::eOk) return 0;
+  AcDbObject* obj = action.GetObject();
   const Acad::ErrorStatus es = chain.chain ? obj->setXData(chain.chain) : Acad::eInvalidInput;
 
   if (CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(obj)) {
