@@ -50,44 +50,97 @@ std::string strip(const std::string& what) {
 
 }  // namespace
 
+namespace {
+
+// The entry of one object: handle, class, owner, erased, extension data and dictionary,
+// reactors and the fields its class files.
+bool objectToJson(AcDbDatabase& db, AcDbStub* stub, json& entry, std::string& error) {
+  AcDbObject* obj = stub->object;
+  entry = json::object();
+  entry["handle"] = AcDbDwgFiler::toUtf8(stub->handle.text());
+  entry["class"] = className(obj);
+  entry["owner"] = obj->ownerId().database() == &db ? AcDbDwgFiler::handleText(obj->ownerId()) : "0";
+  if (stub->erased) entry["erased"] = true;
+  if (const resbuf* xd = Access::xdata(obj)) entry["xdata"] = AcDbDwgFiler::resbufToJson(xd);
+  if (obj->extensionDictionary().database() == &db && obj->extensionDictionary().stub()->object)
+    entry["extDict"] = AcDbDwgFiler::handleText(obj->extensionDictionary());
+  if (!obj->persistentReactorIds().empty()) {
+    json reactors = json::array();
+    for (const auto& r : obj->persistentReactorIds())
+      if (r.database() == &db && r.stub()->object) reactors.push_back(AcDbDwgFiler::handleText(r));
+    entry["reactors"] = std::move(reactors);
+  }
+  json fields = json::object();
+  AcDbDwgFiler filer(AcDbDwgFiler::Mode::Write, &db, fields);
+  Acad::ErrorStatus es = obj->dwgOutFields(&filer);
+  if (es != Acad::eOk || !filer.error().empty()) {
+    error = "object " + AcDbDwgFiler::toUtf8(stub->handle.text()) + " (" + className(obj) + "): " +
+            (filer.error().empty() ? "its fields could not be written (status " + std::to_string(es) + ")" : filer.error());
+    return false;
+  }
+  entry["fields"] = std::move(fields);
+  return true;
+}
+
+json rootsToJson(AcDbDatabase::Impl& impl) {
+  json roots = json::object();
+  for (const Root& r : kRoots) roots[r.key] = AcDbDwgFiler::handleText(impl.*(r.member));
+  return roots;
+}
+
+// Appends v as dump(1) writes it at the given depth of nesting (the depth's indentation after
+// each line break; a text in JSON holds no raw line break).
+void appendAtDepth(std::string& out, const json& v, int depth) {
+  const std::string text = v.dump(1);
+  const std::string indent(static_cast<size_t>(depth), ' ');
+  size_t from = 0;
+  for (size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', from)) {
+    out.append(text, from, nl + 1 - from);
+    out += indent;
+    from = nl + 1;
+  }
+  out.append(text, from, std::string::npos);
+}
+
+// The text of the whole drawing, exactly as drawingToJson's document dumped with dump(1), but
+// written object by object: the document of the whole drawing is never made.
+bool drawingText(AcDbDatabase& db, std::string& out, std::string& error) {
+  AcDbDatabase::Impl& impl = db.impl();
+  // The document's keys in its (sorted) order: format, handseed, objects, roots, version.
+  out = "{\n \"format\": " + json(kFormat).dump() + ",\n \"handseed\": " +
+        json(AcDbDwgFiler::toUtf8(AcDbHandle(impl.handseed).text())).dump() + ",\n \"objects\": [";
+  bool first = true;
+  json entry;
+  for (auto& [h, stub] : impl.stubs) {
+    if (!stub->object) continue;
+    if (!objectToJson(db, stub.get(), entry, error)) return false;
+    out += first ? "\n  " : ",\n  ";
+    first = false;
+    appendAtDepth(out, entry, 2);
+  }
+  out += first ? "]" : "\n ]";
+  out += ",\n \"roots\": ";
+  appendAtDepth(out, rootsToJson(impl), 1);
+  out += ",\n \"version\": " + std::to_string(kVersion) + "\n}\n";
+  return true;
+}
+
+}  // namespace
+
 bool drawingToJson(AcDbDatabase& db, json& out, std::string& error) {
   AcDbDatabase::Impl& impl = db.impl();
   json objects = json::array();
   for (auto& [h, stub] : impl.stubs) {
-    AcDbObject* obj = stub->object;
-    if (!obj) continue;
-    json entry = json::object();
-    entry["handle"] = AcDbDwgFiler::toUtf8(stub->handle.text());
-    entry["class"] = className(obj);
-    entry["owner"] = obj->ownerId().database() == &db ? AcDbDwgFiler::handleText(obj->ownerId()) : "0";
-    if (stub->erased) entry["erased"] = true;
-    if (const resbuf* xd = Access::xdata(obj)) entry["xdata"] = AcDbDwgFiler::resbufToJson(xd);
-    if (obj->extensionDictionary().database() == &db && obj->extensionDictionary().stub()->object)
-      entry["extDict"] = AcDbDwgFiler::handleText(obj->extensionDictionary());
-    if (!obj->persistentReactorIds().empty()) {
-      json reactors = json::array();
-      for (const auto& r : obj->persistentReactorIds())
-        if (r.database() == &db && r.stub()->object) reactors.push_back(AcDbDwgFiler::handleText(r));
-      entry["reactors"] = std::move(reactors);
-    }
-    json fields = json::object();
-    AcDbDwgFiler filer(AcDbDwgFiler::Mode::Write, &db, fields);
-    Acad::ErrorStatus es = obj->dwgOutFields(&filer);
-    if (es != Acad::eOk || !filer.error().empty()) {
-      error = "object " + AcDbDwgFiler::toUtf8(stub->handle.text()) + " (" + className(obj) + "): " +
-              (filer.error().empty() ? "its fields could not be written (status " + std::to_string(es) + ")" : filer.error());
-      return false;
-    }
-    entry["fields"] = std::move(fields);
+    if (!stub->object) continue;
+    json entry;
+    if (!objectToJson(db, stub.get(), entry, error)) return false;
     objects.push_back(std::move(entry));
   }
-  json roots = json::object();
-  for (const Root& r : kRoots) roots[r.key] = AcDbDwgFiler::handleText(impl.*(r.member));
   out = json::object();
   out["format"] = kFormat;
   out["version"] = kVersion;
   out["handseed"] = AcDbDwgFiler::toUtf8(AcDbHandle(impl.handseed).text());
-  out["roots"] = std::move(roots);
+  out["roots"] = rootsToJson(impl);
   out["objects"] = std::move(objects);
   return true;
 }
@@ -204,14 +257,11 @@ bool drawingFromJson(const json& doc, AcDbDatabase& target, std::string& error, 
 }
 
 bool saveDrawing(AcDbDatabase& db, const std::string& path, std::string& error) {
-  json doc;
-  std::string why;
-  if (!drawingToJson(db, doc, why)) {
+  std::string text, why;
+  if (!drawingText(db, text, why)) {
     error = path + ": " + why;
     return false;
   }
-  std::string text = doc.dump(1);
-  text += '\n';
   std::string tmp = path + ".tmp";
   FILE* f = std::fopen(tmp.c_str(), "wb");
   if (!f) {

@@ -2,8 +2,9 @@
 // owner, erased flag, extension data, extension dictionary, persistent reactors and its own fields
 // (dwgOutFields); the root objects and the handle seed are written beside them.
 //
-// Saving writes a temporary file beside the target ("<path>.tmp") and renames it over the old
-// one, so a failed save leaves the old file whole. Loading builds a fresh database (every object
+// Saving writes the text of drawingToJson's document (dump(1) and a line break) object by object,
+// without making the document of the whole drawing, to a temporary file beside the target
+// ("<path>.tmp") and renames it over the old one, so a failed save leaves the old file whole. Loading builds a fresh database (every object
 // made first, so that references in both directions resolve, then every object's fields read)
 // and only then swaps it into the target: a failed load leaves the target as it was. A load
 // replaces the target's whole content, so ids and open objects of the old content die with it.

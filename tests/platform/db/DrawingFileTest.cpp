@@ -162,6 +162,20 @@ TEST(DrawingFile, SaveLoadSaveIsLossless) {
   EXPECT_GE(addBox(loaded, 0, 0, 1, 1).handle().value(), d.db.handseed().value());
 }
 
+// The saved text is written object by object; it is the drawing's document in its pretty form,
+// for a full drawing and for one without any object (an empty list).
+TEST(DrawingFile, SavedTextIsTheDocumentPretty) {
+  Drawing full;
+  build(full);
+  AcDbDatabase empty(false);
+  TempDir dir;
+  for (AcDbDatabase* db : {&full.db, &empty}) {
+    std::string path = dir.file("floor.json"), error;
+    ASSERT_TRUE(saveDrawing(*db, path, error)) << error;
+    EXPECT_EQ(slurp(path), toJson(*db).dump(1) + "\n");
+  }
+}
+
 // A good small drawing as json, to be spoiled by each case; boxHandle is the handle of a box
 // that links to another.
 json goodDrawing(std::string& boxHandle) {
