@@ -45,5 +45,5 @@ class AcDbSpatialIndex {
   static bool toBox(const AcDbExtents& e, Box& out);
   static Box heldBox(const AcDbStub* stub);
 
-  boost::geometry::index::rtree<Value, boost::geometry::index::rstar<16>> tree_;
+  boost::geometry::index::rtree<Value, boost::geometry::index::rstar<32>> tree_;
 };
