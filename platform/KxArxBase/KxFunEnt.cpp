@@ -24,6 +24,15 @@ int IsObjectValid(AcDbObjectId id) {
 
 AcDbDatabase* GetDbFromId(AcDbObjectId id) { return id.isNull() ? nullptr : id.database(); }
 
+int Move(AcDbObjectId id, const AcGeVector3d& vector) {
+  constexpr int kNorm = 5100, kError = -5001;
+  CKxAcDbOpenAction action;
+  if (action.Open(id, AcDb::kForWrite, __FILE__, __LINE__) != Acad::eOk) return kError;
+  auto* ent = AcDbEntity::cast(action.GetObject());
+  if (!ent || ent->transformBy(AcGeMatrix3d::translation(vector)) != Acad::eOk) return kError;
+  return kNorm;
+}
+
 int CloneObject(AcDbObjectId src, AcDbObjectId& clone) {
   constexpr int kNorm = 5100, kError = -5001;
   AcDbEntity* copy = nullptr;
@@ -62,14 +71,6 @@ int IsKindOf(AcDbObjectId id, const AcRxClass* cls) {
   const bool kind = obj->isKindOf(cls);
   obj->close();
   return kind ? 1 : 0;
-}
-
-int Move(AcDbObjectId id, const AcGeVector3d& offset) {
-  AcDbEntity* ent = nullptr;
-  if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk || !ent) return RTERROR;
-  const Acad::ErrorStatus es = ent->transformBy(AcGeMatrix3d::translation(offset));
-  ent->close();
-  return es == Acad::eOk ? RTNORM : RTERROR;
 }
 
 int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point, double& param) {

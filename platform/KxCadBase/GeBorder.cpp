@@ -309,3 +309,9 @@ int CGeBorder::IntersectWith(const AcDbPolyline& outline, AcArray<AcGePoint3d>& 
   for (size_t i = before; i < pts.size(); ++i) out.append(AcGePoint3d(pts[i].x, pts[i].y, 0));
   return out.length();
 }
+
+int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
+  if (IsNull() || other.IsNull()) return 0;
+  auto near = [tol](const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; };
+  return near(begin_, other.begin_) || near(begin_, other.end_) || near(end_, other.begin_) || near(end_, other.end_) ? 1 : 0;
+}

@@ -111,6 +111,9 @@ class CGeBorder {
   void Split(const AcArray<AcGePoint3d>& points, CArray<CGeBorder, const CGeBorder&>& pieces) const;
   // 1 when both ends and the middle of other lie on this piece within tol.
   int IsBorderOn(const CGeBorder& other, double tol = kOnTol) const;
+  // 1 when an end of this piece and an end of other lie within tol of each other in plan (the
+  // boundary counts). 0 when either is null.
+  int IsJoinWith(const CGeBorder& other, double tol) const;
   // The points where this border meets the segments of the polyline (its closing segment only
   // when it is closed), appended to out; points within tol of one another count once, touching
   // counts. Answers how many points out holds then.

@@ -1,9 +1,11 @@
 // The kernel's elevation operations on components. This stand-in answers for doors, windows
-// and wall openings (their elevations come from KcPubFun::GetDWHBG); other objects are not
-// covered and answer 0.
+// and wall openings (their elevations come from KcPubFun::GetDWHBG) and for slabs (their top
+// plane and thickness); other objects are not covered and answer 0.
 #pragma once
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
+
+class CEntBG;
 
 class BGOpr {
  public:
@@ -17,4 +19,14 @@ class BGOpr {
   // to the centre line. Answers 0, z untouched, for other objects and for a beam whose
   // elevations follow its component (mode 0 of the beam), whose ends the component decides.
   static int GetDingBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);
+  // A beam's top (beamMode 2) or bottom (1) follows the area entity's top (areaMode 2) or bottom
+  // (1) at each of the beam's ends: the beam gets explicit end elevations, given as its
+  // component's elevation rule gives them (as tops or bottoms; by beamMode without a rule), and
+  // the sloped flag when they differ. origin and the last value are not read. 1 when done; 0,
+  // nothing changed, for a mode other than 1 or 2, an area that is no slab or a beam that does
+  // not open for write.
+  static int FollowBG(AcDbObjectId beam, int beamMode, AcDbObjectId area, int areaMode, const AcGePoint3d& origin, double reserved);
+  // The elevation record of an area entity (a slab: bottom and top over its outline's first
+  // point, and its top plane); the caller deletes it. Null for other objects.
+  static CEntBG* GetAreaEntBG(AcDbObjectId area);
 };

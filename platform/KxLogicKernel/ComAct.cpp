@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "KxAcEntBase/KxAcBan.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxAcEntBase/LiangZZFun.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
@@ -49,4 +50,16 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
     }
     ent->close();
   }
+}
+
+void ComAct::InitTextPos(const AcArray<AcDbObjectId>& ids) {
+  for (int i = 0; i < ids.length(); ++i) {
+    TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(ids[i], AcDb::kForWrite, __FILE__, __LINE__);
+    if (ent) ent->InitTextPosition(100.0);
+  }
+}
+
+int ComAct::IsLx(AcDbObjectId area) {
+  TKxAcDbOpenAcTion<CKxAcBan> slab(area, AcDb::kForRead, __FILE__, __LINE__);
+  return slab ? 0 : 1;
 }

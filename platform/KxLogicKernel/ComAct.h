@@ -18,4 +18,11 @@ class ComAct {
   // annotation text of its component (LiangZZFun::GetJZBZInfo) and marks it for redraw; one pass
   // over the drawing, none for an empty list or a null database.
   static void RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds);
+  // Puts the text of each one-line entity back at its place beside the middle of its line
+  // (InitTextPosition with 100.0); ids that do not open for write are passed over.
+  static void InitTextPos(const AcArray<AcDbObjectId>& ids);
+  // Whether the area entity is of a kind that does not tilt the beams following it (no
+  // inclined-plane state): this stand-in knows no such kind of slab, so 0 for every slab and 1
+  // for anything that is no slab.
+  static int IsLx(AcDbObjectId area);
 };

@@ -12,6 +12,7 @@
 
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
+#include "arx/ge/Point3d.h"
 #include "mfc/CString.h"
 
 class AcDbDatabase;
@@ -98,6 +99,12 @@ int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candi
 // The same over every model-space entity of db, from its spatial index, in handle order: one
 // index query, so the cost follows the entities near the band, not the size of the drawing.
 int GetObjInPerhaps(AcDbDatabase* db, const AcDbPolyline& band, AcArray<AcDbObjectId>& out);
+// The elevation prompt of the kernel: the prompt text followed by the incoming value as the
+// default ("<3000>"), asked with acedGetReal. 5100 (RTNORM) with elev the value typed, or kept
+// as it came in on Enter; any other answer (Esc -5002, ...) is returned with elev untouched.
+// comType, pt and which (0 first point, 1 second) say what is asked; this stand-in shows no
+// marker at the point.
+int AskBG_In(int comType, const AcGePoint3d& pt, int which, double& elev, const wchar_t* prompt);
 
 // The objects that may cross each entity: the model-space entities whose plan box meets the
 // entity's (touching counts), itself left out, in handle order; one entry per listed entity that
