@@ -21,6 +21,10 @@ int OneSel(AcArray<AcDbObjectId>& picked, const wchar_t* prompt, AcGePoint3d& c1
            const resbuf* filter = nullptr);
 int OneSel(AcArray<AcDbObjectId>& picked, const wchar_t* prompt);
 
+// A point without base point (acedGetPoint): RTNORM with the point, RTNONE on Enter, RTCAN on
+// Esc; the point is untouched unless the answer is RTNORM.
+int KxAcedGetPoint(const wchar_t* prompt, AcGePoint3d& point);
+
 // A selection set made without user input, from the spatial index of the working database: a
 // crossing window (what lies in it or meets it) or every model-space entity, under a filter of
 // the editor's selections (null: every entity). A new selection replaces the set; an invalid

@@ -264,7 +264,8 @@ void sortByCreation(AcDbObjectIdArray& ids) {
   for (const auto& id : v) ids.append(id);
 }
 
-AcDbObjectId pickWith(AcDbDatabase* db, const AcGePoint3d& pt, const Filter& filter, double aperture) {
+AcDbObjectId pickWith(AcDbDatabase* db, const AcGePoint3d& pt, const Filter& filter, double aperture,
+                      const aced::PickAccept* accept = nullptr) {
   if (!db || !filter.valid()) return AcDbObjectId();
   const AcDbExtents box(AcGePoint3d(pt.x - aperture, pt.y - aperture, 0), AcGePoint3d(pt.x + aperture, pt.y + aperture, 0));
   AcDbObjectId best;
@@ -272,7 +273,7 @@ AcDbObjectId pickWith(AcDbDatabase* db, const AcGePoint3d& pt, const Filter& fil
   for (const AcDbObjectId& id : db->queryBox(box)) {
     AcDbEntity* e = openSelectable(db, id);
     if (!e) continue;
-    if (filter.matches(e) && e->hitTest(pt, aperture)) {
+    if (filter.matches(e) && e->hitTest(pt, aperture) && (!accept || (*accept)(id))) {
       // The distance to the geometry by bisection on the aperture, to a thousandth of it.
       double lo = 0, hi = aperture;
       if (e->hitTest(pt, 0)) hi = 0;
@@ -616,6 +617,10 @@ namespace aced {
 
 AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& point, const resbuf* filter, double aperture) {
   return pickWith(db, point, Filter(filter), aperture);
+}
+
+AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& point, const PickAccept& accept, double aperture) {
+  return pickWith(db, point, Filter(nullptr), aperture, &accept);
 }
 
 AcDbObjectIdArray selectInBox(AcDbDatabase* db, const AcGePoint3d& corner1, const AcGePoint3d& corner2, bool crossing,

@@ -19,6 +19,8 @@
 // take the wildcards * ? # @ ~ ` and "," between alternatives. Any other item code, or unbalanced
 // brackets, makes the filter invalid: the selection answers RTERROR and prints why.
 #pragma once
+#include <functional>
+
 #include "arx/AcArray.h"
 #include "arx/db/Resbuf.h"
 #include "arx/ed/AdsTypes.h"
@@ -58,6 +60,10 @@ namespace aced {
 
 AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& point, const resbuf* filter = nullptr,
                     double aperture = kPickAperture);
+// The nearest entity that the test accepts (asked with the entity open for read), so that a
+// selector restricted to some kinds finds its entity under another that lies nearer.
+using PickAccept = std::function<bool(const AcDbObjectId&)>;
+AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& point, const PickAccept& accept, double aperture = kPickAperture);
 AcDbObjectIdArray selectInBox(AcDbDatabase* db, const AcGePoint3d& corner1, const AcGePoint3d& corner2,
                               bool crossing, const resbuf* filter = nullptr);
 AcDbObjectIdArray selectAll(AcDbDatabase* db, const resbuf* filter = nullptr);
