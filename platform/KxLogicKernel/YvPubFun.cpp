@@ -10,6 +10,7 @@
 #include "KxCadBase/KxPoly.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"
+#include "KxProjectDb/ComponentsContainer.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
@@ -389,6 +390,11 @@ int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std
     out.emplace_back(ids[i], list);
   }
   return 1;
+}
+
+int IsOwnJm(int comId) {
+  int flag = 0;
+  return CComponentsContainer::CheckVectorMode(comId, flag) && flag == 1 ? 1 : 0;
 }
 
 }  // namespace YvPubFun

@@ -1,0 +1,4 @@
+// Sub-entities of openings.
+#include "KxLogicKernel/KckjPubFun.h"
+
+int KckjPubFun::IsLiangSub(AcDbObjectId) { return 0; }
