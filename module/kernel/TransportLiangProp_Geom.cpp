@@ -80,8 +80,9 @@ int CTransportLiangProp::GetGLiangArc(AcGePoint3d s, AcGePoint3d e, double rise,
   normal = AcGeVector3d(d.x, d.y, 0);
   normal.rotateBy(M_PI / 2, AcGeVector3d::kZAxis);
   bulge = std::tan(theta / 4);
-  const double phi = h >= 0 ? sv.angleTo(AcGeVector3d::kXAxis, -AcGeVector3d::kZAxis) - M_PI / 2
-                            : ev.angleTo(AcGeVector3d::kXAxis, -AcGeVector3d::kZAxis) + M_PI / 2;
+  // The start runs square to its radius sv; with the start on the circle for either sense of h
+  // (above), that holds for a falling beam too.
+  const double phi = sv.angleTo(AcGeVector3d::kXAxis, -AcGeVector3d::kZAxis) - M_PI / 2;
   startDir = AcGeVector3d(d.x, d.y, 0);
   startDir.rotateBy(phi, -normal);
   return 1;

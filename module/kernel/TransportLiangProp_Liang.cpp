@@ -164,14 +164,16 @@ CLiangParm* buildLiangParm(CTransportLiangProp& self, int floorId, AcDbObjectId 
   }
   int beamFloor = -1000;
   CYvComponentManager::Instance()->GetFloorId(v.comId, beamFloor);
+  // The arch's top lies the rise above its start (GetGLiangArc), which for a beam falling from
+  // its start is above the lower end's level plus the rise: the bound follows the start.
   double low = std::min(F, G);
-  double high = arched ? std::min(F, G) + h + rise : std::max(F, G) + h;
+  double high = arched ? F + h + rise : std::max(F, G) + h;
   int c1 = 0, c2 = 0, c3 = 0;
   KcPubFun::GetKckjGDC(floorId, beamFloor, low, high, c1, c2, c3);
   const bool otherFloor = beamFloor != floorId;
   if (otherFloor) {
     low = std::min(F - c3, G - c3);
-    high = arched ? std::min(F + h - c3, G + h - c3) + rise : std::max(F - c3, G - c3) + h;
+    high = arched ? F + h - c3 + rise : std::max(F - c3, G - c3) + h;
   }
   const double F0 = F, G0 = G;
   if (otherFloor) {
