@@ -8,6 +8,7 @@
 // routines), TransportLiangProp_JiaYe.cpp (haunch items and the haunch record),
 // TransportLiangProp_JD.cpp (joint-zone items).
 #pragma once
+#include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxCadBase/GeBorder.h"
 #include "KxLogicKernel/CreateEntityPubFun.h"
 #include "KxLogicKernel/TransportProp.h"
@@ -25,8 +26,8 @@ class CJiaYeParm;
 class CLiangParm;
 struct JD_HighTQDParmItem;
 
-// The layer of the span entities of multi-span beams.
-inline const wchar_t* const kLiangZZLayer = L"LIANGZZ";
+// The layer of the span entities of multi-span beams ("LIANGZZ"), the one they are made on.
+inline const wchar_t* const kLiangZZLayer = CKxAcLiangZZ::kLayerName;
 
 class CTransportLiangProp : public CTransportProp {
   DECLARE_DYNCREATE(CTransportLiangProp)

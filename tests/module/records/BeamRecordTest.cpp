@@ -127,7 +127,9 @@ TEST_F(RecordsTest, RecordInvariantsOverBeamKinds) {
     std::unique_ptr<CLiangParm> rec = record(id, c.floor, &why);
     ASSERT_TRUE(rec) << why;
     ASSERT_TRUE(rec->path && rec->JMPath);
-    if (c.pathLength > 0) EXPECT_NEAR(pathLength(rec->path), c.pathLength, 1e-3);
+    if (c.pathLength > 0) {
+      EXPECT_NEAR(pathLength(rec->path), c.pathLength, 1e-3);
+    }
     EXPECT_NEAR(area(rec->JMPath), c.sectionArea, 1e-3);
     EXPECT_NEAR(rec->GetBGLowMost(), c.low, kTol);
     EXPECT_NEAR(rec->GetBGHighMost(), c.high, kTol);
