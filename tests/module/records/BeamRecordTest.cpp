@@ -260,3 +260,35 @@ TEST_F(RecordsTest, ManagerServesEveryDrawnBeamTypeThroughTheRegisteredTransport
 }
 
 }  // namespace records_test
+
+namespace records_test {
+
+// A section of its own outline (an L: a 600 wide slab part, its 200 wide stem on the right):
+// the bottom ends come from the outline's lowest vertices, and a mirrored beam has the outline
+// mirrored across its own vertical plane.
+TEST_F(RecordsTest, ShapedSectionBottomEndsAndMirroring) {
+  CProjectData::Component c = *CProjectData::Instance().component(beam(102));
+  c.attributes[L"Vector_ParmType"].erase(L"Length");
+  c.attributes[L"Vector_ParmType"][L"Width"] = L"600";
+  c.plainAttributes[L"Width"] = L"600";
+  c.attributes[L"Vector_ParmType"][L"SectionOutline"] = L"-300,0;300,0;300,-500;100,-500;100,-100;-300,-100";
+  CProjectData::Instance().addComponent(c);
+  for (int mirror : {0, 1}) {
+    SCOPED_TRACE(mirror);
+    const AcDbObjectId id = addBeamAt(beam(102));
+    editBeam(id, [&](CKxAcLiang& b) {
+      b.setWidth(600);
+      b.SetLeftWidth(300);
+      b.SetMirror(mirror);
+    });
+    std::unique_ptr<CLiangParm> rec = record(id);
+    ASSERT_TRUE(rec);
+    EXPECT_NEAR(area(rec->JMPath), 600 * 100 + 200 * 400, 1e-6);
+    // Looking along the beam (+x) its right is -y; mirrored, the stem is on the left.
+    const double near = mirror ? 300 : -100, far = mirror ? 100 : -300;
+    EXPECT_LT(rec->m_ptLeftBottom.distanceTo(AcGePoint3d(0, near, 0)), 1e-6);
+    EXPECT_LT(rec->m_ptRightBottom.distanceTo(AcGePoint3d(0, far, 0)), 1e-6);
+  }
+}
+
+}  // namespace records_test
