@@ -289,6 +289,14 @@ TEST_F(RecordsTest, ShapedSectionBottomEndsAndMirroring) {
     EXPECT_LT(rec->m_ptLeftBottom.distanceTo(AcGePoint3d(0, near, 0)), 1e-6);
     EXPECT_LT(rec->m_ptRightBottom.distanceTo(AcGePoint3d(0, far, 0)), 1e-6);
   }
+  // A section ending in one lowest vertex has no bottom to span: the edge points stand for it.
+  c.attributes[L"Vector_ParmType"][L"SectionOutline"] = L"-300,0;300,0;0,-500";
+  CProjectData::Instance().addComponent(c);
+  const AcDbObjectId id = addBeamAt(beam(102));
+  editBeam(id, [](CKxAcLiang& b) { b.setWidth(600); });
+  std::unique_ptr<CLiangParm> rec = record(id);
+  EXPECT_LT(rec->m_ptLeftBottom.distanceTo(rec->JMLeftPoint), 1e-9);
+  EXPECT_LT(rec->m_ptRightBottom.distanceTo(rec->JMRightPoint), 1e-9);
 }
 
 }  // namespace records_test
