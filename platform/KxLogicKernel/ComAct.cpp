@@ -6,9 +6,12 @@
 
 #include "KxAcEntBase/KxAcLineEnt.h"
 #include "KxAcEntBase/KxAcBan.h"
+#include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxAcEntBase/LiangZZFun.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/KxFunHandle.h"
+#include "KxProjectDb/YvComponentManager.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 
@@ -71,4 +74,18 @@ void ComAct::InitTextPos(const AcArray<AcDbObjectId>& ids) {
 int ComAct::IsLx(AcDbObjectId area) {
   TKxAcDbOpenAcTion<CKxAcBan> slab(area, AcDb::kForRead, __FILE__, __LINE__);
   return slab ? 0 : 1;
+}
+
+int ComAct::IsDWH(AcDbDatabase* db, AcDbHandle handle, const AcArray<int>& types) {
+  AcDbObjectId id;
+  if (!db || handle.isNull() || !KxFun::cad::Handle2Id(db, handle, id)) return 0;
+  int comId = -1;
+  {
+    TKxAcDbOpenAcTion<CKxAcDwhEnt> dwh(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!dwh) return 0;
+    comId = dwh->GetComId();
+  }
+  if (types.isEmpty()) return 1;
+  const int type = CYvComponentManager::Instance()->GetComType(comId);
+  return types.contains(type) ? 1 : 0;
 }

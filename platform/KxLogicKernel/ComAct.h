@@ -2,6 +2,7 @@
 // component modules share (the elevation line's inclined-plane state of a beam, ...).
 #pragma once
 #include "arx/AcArray.h"
+#include "arx/db/Handle.h"
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Vector3d.h"
 
@@ -30,4 +31,7 @@ class ComAct {
   // inclined-plane state): this stand-in knows no such kind of slab, so 0 for every slab and 1
   // for anything that is no slab.
   static int IsLx(AcDbObjectId area);
+  // Nonzero when the handle names a door, window or wall opening of db, not erased, whose
+  // component's project type is one of types; an empty list takes an opening of any type.
+  static int IsDWH(AcDbDatabase* db, AcDbHandle handle, const AcArray<int>& types);
 };
