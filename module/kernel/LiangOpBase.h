@@ -92,4 +92,8 @@ class CLiangOpBase : public CLineTypeOpBase {
   // beam logic's SetBG.
   int GetBG(const AcDbObjectId& id, int& kind, AcArray<double>& values) override;
   int SetBG(const AcDbObjectId& id, int kind, const AcArray<double>& values) override;
+  // Follows the slabs (the follow-slab algorithm of CGenCommandSBTGLiang, operation form):
+  // the beams that now stand for the beam are appended to result. 1, or 0 when nothing changed.
+  int DoSbtgImp(const AcDbObjectId& id, const AcArray<AcDbObjectId>& slabs, int followMode, AcArray<AcDbObjectId>& result,
+                int single) override;
 };

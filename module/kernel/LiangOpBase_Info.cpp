@@ -1,4 +1,5 @@
 // What the kernel shows of a beam or asks of its shape: outline, clicked edge, tip and size.
+#include "KxArxBase/ArxDbgSelSet.h"
 #include "KxArxBase/KxFunCad.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"

@@ -19,6 +19,7 @@
 #include "mfc/CString.h"
 #include "mfc/Crt.h"
 #include "shell/KXLiangEnt.h"
+#include "shell/MapA2BArray.h"
 
 namespace {
 
@@ -81,11 +82,11 @@ void CCompLogicLiang::ChangeLiangDirc(AcDbObjectId& beam) {
 
 void CCompLogicLiang::MoveLiang(AcDbObjectId& beam, AcGeVector3d& vector) {
   // The beams that can meet the moved one come from the spatial index, not from the drawing.
-  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>> near;
-  YvPubFun::GetIntersectObjsPerhapsAll(AcArray<AcDbObjectId>{beam}, near);
-  if (near.empty()) return;  // the beam does not open or has no extent
+  CMapA2BArray<AcDbObjectId, std::shared_ptr<AcArray<AcDbObjectId>>> near;
+  YvPubFun::GetIntersectObjsPerhaps(AcArray<AcDbObjectId>{beam}, near);
+  if (near.m_Array.GetSize() == 0 || !near.GetValueAt(0)) return;  // the beam does not open or has no extent
   std::vector<Follow> follows;
-  const AcArray<AcDbObjectId>& candidates = near.front().second;
+  const AcArray<AcDbObjectId>& candidates = *near.GetValueAt(0);
   for (int i = 0; i < candidates.length(); ++i) {
     AcDbObjectId n = candidates[i];
     if (n == beam || !isPlainBeam(n)) continue;

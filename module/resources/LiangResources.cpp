@@ -8,6 +8,7 @@
 
 #include "mfc/DialogTemplate.h"
 #include "mfc/WinUser.h"
+#include "resources/GenerationTemplates.h"
 #include "resources/LiangResource.h"
 
 namespace {
@@ -151,4 +152,5 @@ void RegisterLiangResources(HINSTANCE instance) {
   mfc::registerDialogTemplate(instance, BJMTemplate());
   mfc::registerBitmap(instance, RaftPicture(false));
   mfc::registerBitmap(instance, RaftPicture(true));
+  RegisterGenerationTemplates(instance);
 }

@@ -18,12 +18,7 @@ void CCmdsLiangCommands::Release() {
 }
 
 void CCmdsLiangCommands::OnTest() {}
-void CCmdsLiangCommands::OnDrawQuanLiang() {}
 void CCmdsLiangCommands::OnDrawQLiangContinue() {}
-void CCmdsLiangCommands::OnDrawGuoLiang() {}
-void CCmdsLiangCommands::OnAutoDrawGuoLiang() {}
-void CCmdsLiangCommands::OnAutoDrawQuanLiang() {}
-void CCmdsLiangCommands::OnSetGLGZ() {}
 void CCmdsLiangCommands::OnLiangJiaYeSide() {}
 void CCmdsLiangCommands::OnLiangJiaYeSideAuto() {}
 void CCmdsLiangCommands::OnLiangHeXinQuSet() {}

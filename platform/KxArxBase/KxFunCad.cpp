@@ -94,27 +94,5 @@ int KxAcedGetPoint(const wchar_t* prompt, AcGePoint3d& point) {
   return rc;
 }
 
-int ArxDbgSelSet::crossingSelect(const AcGePoint3d& p1, const AcGePoint3d& p2, const resbuf* filter) {
-  ids_.setLogicalLength(0);
-  if (!aced::checkFilter(filter).empty()) return RTERROR;
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (!db) return RTERROR;
-  ids_ = aced::selectInBox(db, p1, p2, true, filter);
-  return RTNORM;
-}
-
-int ArxDbgSelSet::allSelect(const resbuf* filter) {
-  ids_.setLogicalLength(0);
-  if (!aced::checkFilter(filter).empty()) return RTERROR;
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (!db) return RTERROR;
-  ids_ = aced::selectAll(db, filter);
-  return RTNORM;
-}
-
-void ArxDbgSelSet::asArray(AcArray<AcDbObjectId>& out) const {
-  for (int i = 0; i < ids_.length(); ++i) out.append(ids_[i]);
-}
-
 }  // namespace cad
 }  // namespace KxFun

@@ -25,21 +25,5 @@ int OneSel(AcArray<AcDbObjectId>& picked, const wchar_t* prompt);
 // Esc; the point is untouched unless the answer is RTNORM.
 int KxAcedGetPoint(const wchar_t* prompt, AcGePoint3d& point);
 
-// A selection set made without user input, from the spatial index of the working database: a
-// crossing window (what lies in it or meets it) or every model-space entity, under a filter of
-// the editor's selections (null: every entity). A new selection replaces the set; an invalid
-// filter selects nothing and answers RTERROR. Ids in creation order.
-class ArxDbgSelSet {
- public:
-  int crossingSelect(const AcGePoint3d& p1, const AcGePoint3d& p2, const resbuf* filter = nullptr);
-  int allSelect(const resbuf* filter = nullptr);
-  // Appends the ids of the set in set order.
-  void asArray(AcArray<AcDbObjectId>& out) const;
-  int length() const { return ids_.length(); }
-
- private:
-  AcArray<AcDbObjectId> ids_;
-};
-
 }  // namespace cad
 }  // namespace KxFun

@@ -13,6 +13,7 @@
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
 #include "arx/ge/Matrix3d.h"
+#include "arx/db/IdMapping.h"
 
 namespace KxFun {
 namespace ent {
@@ -23,15 +24,6 @@ int IsObjectValid(AcDbObjectId id) {
 }
 
 AcDbDatabase* GetDbFromId(AcDbObjectId id) { return id.isNull() ? nullptr : id.database(); }
-
-int Move(AcDbObjectId id, const AcGeVector3d& vector) {
-  constexpr int kNorm = 5100, kError = -5001;
-  CKxAcDbOpenAction action;
-  if (action.Open(id, AcDb::kForWrite, __FILE__, __LINE__) != Acad::eOk) return kError;
-  auto* ent = AcDbEntity::cast(action.GetObject());
-  if (!ent || ent->transformBy(AcGeMatrix3d::translation(vector)) != Acad::eOk) return kError;
-  return kNorm;
-}
 
 int CloneObject(AcDbObjectId src, AcDbObjectId& clone) {
   constexpr int kNorm = 5100, kError = -5001;
@@ -73,6 +65,14 @@ int IsKindOf(AcDbObjectId id, const AcRxClass* cls) {
   return kind ? 1 : 0;
 }
 
+int Move(AcDbObjectId id, const AcGeVector3d& offset) {
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk || !ent) return RTERROR;
+  const Acad::ErrorStatus es = ent->transformBy(AcGeMatrix3d::translation(offset));
+  ent->close();
+  return es == Acad::eOk ? RTNORM : RTERROR;
+}
+
 int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point, double& param) {
   return curve.getParamAtPoint(point, param) == Acad::eOk ? 1 : 0;
 }
@@ -80,6 +80,24 @@ int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point, double& pa
 int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point) {
   double param = 0;
   return GetParamAtPoint(curve, point, param);
+}
+
+int WBlockCloneObjs(AcDbDatabase* source, const AcArray<AcDbObjectId>& ids, AcDbDatabase* dest, AcArray<AcDbObjectId>& copies) {
+  if (!source || !dest) return 0;
+  AcDbIdMapping map;
+  map.setOrigDb(source);
+  AcDbObjectIdArray list;
+  for (int i = 0; i < ids.length(); ++i) list.append(ids[i]);
+  const Acad::ErrorStatus es = dest->wblockCloneObjects(list, dest->modelSpaceId(), map, AcDb::kDrcIgnore);
+  int copied = 0;
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbIdPair pair(ids[i], AcDbObjectId(), false);
+    if (map.compute(pair) && pair.isCloned() && !pair.value().isNull()) {
+      copies.append(pair.value());
+      ++copied;
+    }
+  }
+  return es == Acad::eOk && copied == ids.length() ? 1 : 0;
 }
 
 int Erase(AcDbObjectId id, bool erase) {

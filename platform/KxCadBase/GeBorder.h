@@ -94,12 +94,24 @@ class CGeBorder {
   // line or circle (a point at an arc's centre answers the begin).
   AcGePoint3d GetClosestPoint(const AcGePoint3d& p, int extend = 0) const;
   double GetClosestDist(const AcGePoint3d& p, int extend = 0) const;
+  // The plan distance between the two pieces: 0 when straight pieces cross or touch, else the
+  // least distance of an end of one to the other, which is exact for straight pieces and for
+  // concentric arcs (the only pairs the callers measure: parallel ones).
+  double GetClosestDist(const CGeBorder& other) const;
   // The point at perpendicular distance d from the centre line, measured from onBorder's
   // projection onto the extended line or circle: positive d lies on the left of the direction of
   // travel (towards the centre of a counter-clockwise arc). z is onBorder's.
   AcGePoint3d GetPtAtPerpDist(const AcGePoint3d& onBorder, double d) const;
   // Unit direction of travel at the projection of p (zero for a null border).
   AcGeVector3d GetTanVct(const AcGePoint3d& p) const;
+  // The point at distance dist along the piece from from's projection (towards the end for a
+  // positive dist), with its parameter. 1 when it lies on the piece (parameter within [0, 1],
+  // ends included), 0 when it lies on the extended line or circle beyond an end (pt and param
+  // are set either way). A null border answers 0 with its begin.
+  int GetPtAtDist(const AcGePoint3d& from, double dist, AcGePoint3d& pt, double& param) const;
+  // The parallel copy dist away on the side dir points to (left of the direction of travel when
+  // dir has a left part at the middle, else right); an arc stays concentric with its sweep.
+  void MoveByZoom(const AcGeVector3d& dir, double dist);
   // Cuts the piece down to the stretch from `from` to `to`, keeping its line or circle: both are
   // projected onto it first, and when `to` comes before `from` the stretch runs against the old
   // direction (the bulge changes sign). Attached object and tags stay; a null border stays as is.

@@ -6,9 +6,15 @@
 
 #include "KxAcEntBase/KxAcBan.h"
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxBaseClass/KxCommon.h"
 #include "KxLogicKernel/EntBG.h"
+#include "KxAcEntBase/KxAcWall.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/KxFunBG.h"
 #include "KxLogicKernel/KcPubFun.h"
+#include "KxLogicKernel/LineEntBG.h"
+#include "KxProjectDb/ProjectFloorOpr.h"
+#include "KxProjectDb/YvComponentManager.h"
+#include "KxBaseClass/KxCommon.h"
 #include "KxProjectDb/ProjectGdtz.h"
 
 int BGOpr::GetBG(AcDbObjectId id, double& bottom, double& top, int mode) {
@@ -93,5 +99,46 @@ int BGOpr::GetDingBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z,
   border.GetParamAtPoint(pt, t);
   t = std::clamp(t, 0.0, 1.0);
   z = start + (end - start) * t;
+  return 1;
+}
+
+CLineEntBG* BGOpr::GetLineEntBG(AcDbObjectId id) {
+  TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+  if (!ent) return nullptr;
+  const int bgMode = ent->GetBGMode();
+  const int comId = ent->GetComId();
+  if (CKxAcLiang* beam = CKxAcLiang::cast(ent.get())) {
+    const double h = beam->GetHeight();
+    if (bgMode & 2)
+      return new CLineEntBG(beam->GetStartDingbg(), beam->GetEndDingbg(), beam->GetStartDingbg() - h, beam->GetEndDingbg() - h);
+    if (bgMode & 1)
+      return new CLineEntBG(beam->GetStartDibg() + h, beam->GetEndDibg() + h, beam->GetStartDibg(), beam->GetEndDibg());
+    int mode = 0;
+    double bottom = 0, top = 0;
+    if (!KxFun::GetBGDefault(comId, mode, bottom, top)) return nullptr;
+    if (mode == 1) top = bottom + h;
+    else if (mode == 2) bottom = top - h;
+    else return nullptr;
+    return new CLineEntBG(top, top, bottom, bottom);
+  }
+  if (!CKxAcWall::cast(ent.get())) return nullptr;
+  if (bgMode != 0)
+    return new CLineEntBG(ent->GetStartDingbg(), ent->GetEndDingbg(), ent->GetStartDibg(), ent->GetEndDibg());
+  int floor = -1, height = 0;
+  if (!CYvComponentManager::Instance()->GetFloorId(comId, floor) || !CProjectFloorOpr::GetFloorCg(floor, height)) return nullptr;
+  return new CLineEntBG(height, height, 0, 0);
+}
+
+int BGOpr::GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode) {
+  double top = 0;
+  if (!GetDingBGAtPoint(beam, pt, top, mode)) return 0;
+  double h = 0;
+  {
+    CKxAcLiang* ent = nullptr;
+    if (acdbOpenObject(ent, beam, AcDb::kForRead) != Acad::eOk || !ent) return 0;
+    h = ent->GetHeight();
+    ent->close();
+  }
+  z = top - h;
   return 1;
 }

@@ -1,5 +1,6 @@
 // The kernel's elevation record of an entity: its bottom and top measured from the floor and,
-// for an area entity, the plane of its top.
+// for an area entity (a slab), the plane of its top. A record made without a plane has a level
+// top through its top elevation.
 #pragma once
 #include "arx/ge/Plane.h"
 
@@ -11,11 +12,13 @@ class CEntBG {
 
   double GetLo() const { return lo_; }
   double GetHi() const { return hi_; }
-  // The top plane; mode 0 (heights from the floor) is the only reference known. 0, out
-  // untouched, for another mode or a record without a plane.
+  double GetDiBG() const { return lo_; }
+  double GetDingBG() const { return hi_; }
+  // The top plane; mode 0 (heights from the floor) is the only reference known: 0, out
+  // untouched, for another mode.
   int GetDingPlane(int mode, AcGePlane& out) const {
-    if (mode != 0 || !hasPlane_) return 0;
-    out = plane_;
+    if (mode != 0) return 0;
+    out = hasPlane_ ? plane_ : AcGePlane(AcGePoint3d(0, 0, hi_), AcGeVector3d(0, 0, 1));
     return 1;
   }
 

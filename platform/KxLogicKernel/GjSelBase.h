@@ -1,15 +1,11 @@
-// The kernel's interactive component selector: picks and windows from the scripted input,
-// restricted to the entities that given operations serve, optionally to component types, with
-// forbidden classes, one component only, and whole groups for a picked member.
-//
-// Choices: a single pick (DoUserSingleSel) takes one input: a point or `pick x,y` (the nearest
-// accepted entity within the pick aperture), `pick #HANDLE`, or a window or crossing (the first
-// accepted entity in creation order). A multiple selection (DoUserMultiSel) gathers picks,
-// windows and crossings ("N found" each) until an empty line. An input that selects nothing
-// prints "Nothing selected." and is asked again. Answers: RTNORM with ids, RTNONE for Enter with
-// nothing gathered, RTCAN for Esc (what was gathered is dropped). One component only: the first
-// accepted entity fixes the component, entities of another are not taken. Group selection: a
-// picked member of a group brings the members of its first group that are accepted too.
+// The kernel's interactive component selector: the user picks or windows entities at a prompt
+// and the selector keeps those that its settings admit: served by one of the set operations
+// (none set: any), of one of the filter's component types (none set: any), and in
+// single-component mode of the component of the first admitted entity, and not of a forbidden
+// class. What it refuses is left out without a word; a pick takes the nearest entity it admits,
+// past others that lie nearer. With group selection a picked member of a group brings the other
+// members of its first group that the settings admit (in the group's order, after it). Openings are entities of their own here, so admitting sub-entities
+// changes nothing.
 #pragma once
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
@@ -23,36 +19,35 @@ class CGjSelBase {
   CGjSelBase() = default;
   virtual ~CGjSelBase() = default;
 
-  // Only entities one of the ops serves (IsOpEntity); no op set accepts every component entity.
+  void SetGjOp(const AcArray<CGjOp*>& ops) { ops_ = ops; }
   void SetGjOp(CGjOp* op);
-  void SetGjOp(const AcArray<CGjOp*>& ops);
-  void SetSelPromp(const wchar_t* prompt);
-  void SetGroupSel(int on);
-  void SetOnlyForOneGj(int on);
-  // Only entities whose component's project type is in the list (an empty list: any).
-  void SetFilterComTypeArr(const AcArray<int>& types);
-  // Entities of the class (isKindOf) are refused.
+  void SetSelPromp(const wchar_t* prompt) { prompt_ = prompt ? prompt : L""; }
+  void SetFilterComTypeArr(const AcArray<int>& types) { types_ = types; }
+  void SetOnlyForOneGj(int on) { oneGj_ = on != 0; }
+  void SetSubEntSelPermit(int on) { subEnt_ = on != 0; }
+  void SetGroupSel(int on) { groupSel_ = on != 0; }
+  // Entities of the class (isKindOf) are refused; each call adds one.
   void SetClassForbade(AcRxClass* cls);
 
-  // The argument is not read: one pick in every case.
-  int DoUserSingleSel(int mode);
+  // A selection as the editor's interactive selection makes it (picks and windows until an
+  // empty line): RTNORM (5100) when something was admitted, RTNONE (5000) when the selection
+  // ended with nothing admitted, RTCAN (-5002) on Esc. The admitted ids replace the last ones.
   int DoUserMultiSel();
-  // The ids of the last selection (replaced), in the order taken.
-  void GetSelIdArr(AcArray<AcDbObjectId>& out) const;
-
-  // Whether the settings accept the entity (group and one-component rules left aside).
-  bool Accepts(const AcDbObjectId& id) const;
+  // One pick (the first input that selects something); the argument is the mode of the kernel,
+  // 0 the plain pick. Codes as above; one id is kept, with its group under group selection.
+  int DoUserSingleSel(int mode = 0);
+  void GetSelIdArr(AcArray<AcDbObjectId>& out) const { out = selected_; }
 
  private:
-  int select(bool single);
-  // Appends the id (and its group) under the one-component rule; how many were new.
-  int take(const AcDbObjectId& id, AcArray<AcDbObjectId>& into, int& comId) const;
+  int Select(bool single);
+  bool Admits(const AcDbObjectId& id) const;
 
   AcArray<CGjOp*> ops_;
+  AcArray<int> types_;
   CString prompt_;
-  int groupSel_ = 0;
-  int oneGj_ = 0;
-  AcArray<int> comTypes_;
+  bool oneGj_ = false;
+  bool subEnt_ = false;
+  bool groupSel_ = false;
   AcArray<AcRxClass*> forbidden_;
-  AcArray<AcDbObjectId> sel_;
+  AcArray<AcDbObjectId> selected_;
 };

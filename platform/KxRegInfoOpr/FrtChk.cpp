@@ -1,12 +1,11 @@
-// Number checks on the texts of input boxes.
+// Format and number checks on the texts of input boxes.
 #include "KxRegInfoOpr/FrtChk.h"
 
 #include <cwctype>
+#include <regex>
 #include <string>
 
 #include "script/Text.h"
-
-namespace FrtChk {
 
 namespace {
 // A whole decimal number: sign, digits, at most one point, at least one digit.
@@ -23,7 +22,20 @@ bool IsDecimal(const std::wstring& t) {
 }
 }  // namespace
 
-int IsLargeThan(const CString& text, double bound, const CString& name, CString& detail) {
+int FrtChk::IsFormatOfNumeric(const wchar_t* text, const wchar_t* pattern, CString& err) {
+  std::wstring s = text ? text : L"";
+  const auto first = s.find_first_not_of(L" \t");
+  const auto last = s.find_last_not_of(L" \t");
+  s = first == std::wstring::npos ? std::wstring() : s.substr(first, last - first + 1);
+  try {
+    if (std::regex_match(s, std::wregex(pattern ? pattern : L""))) return 1;
+  } catch (const std::regex_error&) {
+  }
+  err = CString(L"\"") + s.c_str() + L"\" 不符合格式 " + (pattern ? pattern : L"");
+  return 0;
+}
+
+int FrtChk::IsLargeThan(const CString& text, double bound, const CString& name, CString& detail) {
   CString trimmed = text;
   trimmed.Trim();
   const std::wstring t = trimmed.GetString();
@@ -38,5 +50,3 @@ int IsLargeThan(const CString& text, double bound, const CString& name, CString&
   }
   return 1;
 }
-
-}  // namespace FrtChk

@@ -23,10 +23,11 @@ enum class InputKind {
 };
 
 struct DialogAction {
-  enum class Kind { Set, Check, Choose, Click, Ok, Cancel };
+  enum class Kind { Set, Check, Choose, Click, Ok, Cancel, Select, DblClick, Show };
   Kind kind = Kind::Ok;
   int control = 0;
   std::wstring text;  // Set: the text; Check: "0" or "1"; Choose: the item
+  std::vector<int> rows;  // Select: the rows to select (none: clear); DblClick: the one row
   int line = 0;
 };
 

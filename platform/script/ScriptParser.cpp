@@ -188,8 +188,27 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
         } else if (v == "click") {
           if (!parseInt(args, act.control)) bad("expected click ID");
           act.kind = DialogAction::Kind::Click;
+        } else if (v == "select" || v == "dblclick") {
+          // select ID [ROW ...]: the rows of a list view (from 0) become its selection;
+          // dblclick ID ROW: selects that one row and double-clicks it.
+          auto [id, rest] = head(args);
+          if (!parseInt(id, act.control)) bad("expected " + v + " ID ROW...");
+          std::string more = rest;
+          while (!more.empty()) {
+            auto [r, next] = head(more);
+            int row = 0;
+            if (!parseInt(r, row) || row < 0) bad("expected row numbers from 0 after " + v + " ID");
+            act.rows.push_back(row);
+            more = next;
+          }
+          if (v == "dblclick" && act.rows.size() != 1) bad("expected dblclick ID ROW with one row");
+          act.kind = v == "select" ? DialogAction::Kind::Select : DialogAction::Kind::DblClick;
+        } else if (v == "show") {
+          // show ID: writes what the control shows into the transcript, as a user reads it.
+          if (!parseInt(args, act.control)) bad("expected show ID");
+          act.kind = DialogAction::Kind::Show;
         } else {
-          bad("expected set, check, choose, click, ok, cancel or end inside a dialog block");
+          bad("expected set, check, choose, click, select, dblclick, show, ok, cancel or end inside a dialog block");
         }
         in.actions.push_back(std::move(act));
       }

@@ -387,7 +387,8 @@ AcDbDatabase* workingDb() { return acdbHostApplicationServices()->workingDatabas
 
 void printFound(size_t n) { script::Transcript::instance().record("print", L"\n" + std::to_wstring(n) + L" found"); }
 
-int interactive(const wchar_t* prompt, SelSet& out, const Filter& filter, bool single) {
+int interactive(const wchar_t* prompt, SelSet& out, const Filter& filter, bool single,
+                const aced::PickAccept* accept = nullptr) {
   aced::takeArmed();
   AcDbDatabase* db = workingDb();
   auto& q = script::InputQueue::instance();
@@ -403,13 +404,13 @@ int interactive(const wchar_t* prompt, SelSet& out, const Filter& filter, bool s
       case InputKind::Point:
       case InputKind::RelativePoint:
       case InputKind::PickPoint: {
-        AcDbObjectId id = pickWith(db, aced::takePoint(in), filter, kPickAperture);
+        AcDbObjectId id = pickWith(db, aced::takePoint(in), filter, kPickAperture, accept);
         if (!id.isNull()) got.append(id);
         break;
       }
       case InputKind::PickHandle: {
         AcDbObjectId id = byHandle(db, in.text, filter);
-        if (!id.isNull()) got.append(id);
+        if (!id.isNull() && (!accept || (*accept)(id))) got.append(id);
         break;
       }
       case InputKind::Window:
@@ -425,6 +426,17 @@ int interactive(const wchar_t* prompt, SelSet& out, const Filter& filter, bool s
     printFound(got.length());
     if (single && out.ids.size() > before) return RTNORM;
   }
+}
+
+// An interactive selection into ids; the selection becomes the previous one.
+int interactiveIds(const wchar_t* prompt, AcDbObjectIdArray& ids, const Filter& f, bool single, const aced::PickAccept* accept) {
+  SelSet set;
+  int rc = interactive(prompt, set, f, single, accept);
+  if (rc != RTNORM) return rc;
+  g_previous = set.ids;
+  ids = AcDbObjectIdArray();
+  for (const auto& id : set.ids) ids.append(id);
+  return RTNORM;
 }
 
 bool reportBadFilter(const Filter& f) {
@@ -619,9 +631,6 @@ AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& point, const resbuf* fi
   return pickWith(db, point, Filter(filter), aperture);
 }
 
-AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& point, const PickAccept& accept, double aperture) {
-  return pickWith(db, point, Filter(nullptr), aperture, &accept);
-}
 
 AcDbObjectIdArray selectInBox(AcDbDatabase* db, const AcGePoint3d& corner1, const AcGePoint3d& corner2, bool crossing,
                               const resbuf* filter) {
@@ -640,13 +649,11 @@ int getSelection(const ACHAR* prompt, AcDbObjectIdArray& ids, const resbuf* filt
     aced::takeArmed();
     return RTERROR;
   }
-  SelSet set;
-  int rc = interactive(prompt, set, f, single);
-  if (rc != RTNORM) return rc;
-  g_previous = set.ids;
-  ids = AcDbObjectIdArray();
-  for (const auto& id : set.ids) ids.append(id);
-  return RTNORM;
+  return interactiveIds(prompt, ids, f, single, nullptr);
+}
+
+int getSelection(const ACHAR* prompt, AcDbObjectIdArray& ids, const PickAccept& accept, bool single) {
+  return interactiveIds(prompt, ids, Filter(nullptr), single, &accept);
 }
 
 int selectionSetIds(const ads_name ss, AcDbObjectIdArray& ids) {

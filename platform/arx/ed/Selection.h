@@ -60,10 +60,6 @@ namespace aced {
 
 AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& point, const resbuf* filter = nullptr,
                     double aperture = kPickAperture);
-// The nearest entity that the test accepts (asked with the entity open for read), so that a
-// selector restricted to some kinds finds its entity under another that lies nearer.
-using PickAccept = std::function<bool(const AcDbObjectId&)>;
-AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& point, const PickAccept& accept, double aperture = kPickAperture);
 AcDbObjectIdArray selectInBox(AcDbDatabase* db, const AcGePoint3d& corner1, const AcGePoint3d& corner2,
                               bool crossing, const resbuf* filter = nullptr);
 AcDbObjectIdArray selectAll(AcDbDatabase* db, const resbuf* filter = nullptr);
@@ -74,6 +70,11 @@ bool matchesFilter(const AcDbEntity* entity, const resbuf* filter);
 // Interactive selection into ids, with the codes of acedSSGet; a null prompt asks
 // "\nSelect objects: ".
 int getSelection(const ACHAR* prompt, AcDbObjectIdArray& ids, const resbuf* filter = nullptr, bool single = false);
+// The same where a pick (a point or a handle) takes the nearest entity that the test accepts, so
+// that a selector restricted to some kinds finds its entity under another that lies nearer.
+// Windows and crossings take what they take; the caller sifts them.
+using PickAccept = std::function<bool(const AcDbObjectId&)>;
+int getSelection(const ACHAR* prompt, AcDbObjectIdArray& ids, const PickAccept& accept, bool single = false);
 // The ids of a live set; RTERROR for a name that is none.
 int selectionSetIds(const ads_name ss, AcDbObjectIdArray& ids);
 int newSelectionSet(const AcDbObjectIdArray& ids, ads_name ss);

@@ -11,7 +11,7 @@ using namespace edittest;
 class Follow : public EditLogic {
  protected:
   AcDbObjectId addSlab(double top, double thickness, const AcGeVector3d& normal = AcGeVector3d(0, 0, 1)) {
-    auto* s = new CKxAcBan({AcGePoint3d(-1000, -1000, 0), AcGePoint3d(9000, -1000, 0), AcGePoint3d(9000, 1000, 0), AcGePoint3d(-1000, 1000, 0)},
+    auto* s = new CKxAcBan(std::vector<AcGePoint3d>{AcGePoint3d(-1000, -1000, 0), AcGePoint3d(9000, -1000, 0), AcGePoint3d(9000, 1000, 0), AcGePoint3d(-1000, 1000, 0)},
                            top, thickness);
     s->SetTopPlane(top, normal);
     return testkit::appendToModelSpace(db_, s);

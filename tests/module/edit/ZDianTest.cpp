@@ -96,6 +96,27 @@ TEST_F(ZDian, AFoldInsideABeamSplitsItAndGroupsTheHalves) {
   EXPECT_EQ(g1, g2);
 }
 
+// The split piece's group is replaced by one holding the new pieces; the first piece, now on one
+// line with the first half, is joined with it, so the run ends as two beams in one group.
+TEST_F(ZDian, ASplitPieceOfAGroupIsReplacedInANewGroup) {
+  AcArray<AcDbObjectId> ids = run({{0, 3000, 3000, 3000, 0, 0}, {3000, 9000, 3000, 3000, 0, 0}});
+  AcDbObjectId before;
+  ASSERT_EQ(GroupFun::GetGroup(ids[0], before), 1);
+  const AcDbObjectId split = ids[1];
+  AcGePoint3d pt(6000, 0, 0);
+  double z = 3900;
+  ASSERT_EQ(logic().AddZDian(ids, pt, &z), 5100);
+  ASSERT_EQ(ids.length(), 2);
+  EXPECT_FALSE(KxFun::ent::IsObjectValid(split));
+  AcDbObjectId group;
+  AcArray<AcDbObjectId> members;
+  ASSERT_EQ(GroupFun::GetGroup(ids[0], group, members), 1);
+  EXPECT_EQ(members.length(), 2);
+  for (AcDbObjectId id : ids) EXPECT_TRUE(members.contains(id));
+  EXPECT_NE(group, before);
+  expectEnds(ids, {{0, 3000, 0}, {6000, 3900, 2}, {9000, 3000, 0}});
+}
+
 // A fold point added at a joint, 50 from it: no piece is split and the runs on both sides are
 // spread anew by plan length, with the second piece drawn either way.
 TEST_F(ZDian, AFoldAtAJointSpreadsBothRunsWhicheverWayThePiecesRun) {

@@ -13,7 +13,7 @@
 namespace {
 
 TEST(Slab, TopPlaneThicknessAndFiling) {
-  CKxAcBan slab({AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 1000, 0)}, 3000, 120);
+  CKxAcBan slab(std::vector<AcGePoint3d>{AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 1000, 0)}, 3000, 120);
   EXPECT_NEAR(slab.GetTopAt(AcGePoint3d(500, 700, 99)), 3000, 1e-9);
   slab.SetTopPlane(3000, AcGeVector3d(0, 0, 0));  // refused
   slab.SetTopPlane(3000, AcGeVector3d(0.1, 0, -1));  // turned upward: rises along x
