@@ -107,7 +107,8 @@ std::string beamDetails(AcDbDatabase& db) {
 }
 
 // "; details: edits": what the editing commands change, one line per beam in drawing order:
-// its ends (begin > end), bulge, type bits (hex), sloped flag, arch rise, the cantilever ends
+// its ends (begin > end), bulge, elevation mode with the top and bottom elevations (start/end),
+// height and width, type bits (hex), sloped flag, arch rise, the cantilever ends
 // with their heights and lengths, the explicit section flag, and the handle of its first group.
 std::string editDetails(AcDbDatabase& db) {
   std::ostringstream o;
@@ -126,8 +127,11 @@ std::string editDetails(AcDbDatabase& db) {
     b->GetXTinfo(ends, sh, sl, eh, el);
     char type[16];
     std::snprintf(type, sizeof type, "%02x", b->GetLiangType());
+    const OdBGLine* bg = b->GetBGData();
     o << "  #" << script::toUtf8(id.handle().text()) << " " << n(p.x) << "," << n(p.y) << " > " << n(q.x) << "," << n(q.y)
-      << " bulge " << n(b->GetBulge()) << " type " << type << " sloped " << b->IsXLiang() << " rise " << n(b->GetGongGao())
+      << " bulge " << n(b->GetBulge()) << " bg " << bg->GetMode() << " " << n(bg->GetStartDingbg()) << "/" << n(bg->GetEndDingbg())
+      << " " << n(bg->GetStartDibg()) << "/" << n(bg->GetEndDibg()) << " h " << n(b->GetHeight()) << " w " << n(b->GetWidth())
+      << " type " << type << " sloped " << b->IsXLiang() << " rise " << n(b->GetGongGao())
       << " xt " << ends << " " << n(sh) << "/" << n(sl) << " " << n(eh) << "/" << n(el) << " own " << b->IsBJM();
     b->close();
     AcDbObjectId group;

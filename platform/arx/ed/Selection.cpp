@@ -416,6 +416,9 @@ int interactive(const wchar_t* prompt, SelSet& out, const Filter& filter, bool s
       case InputKind::Window:
       case InputKind::Crossing:
         got = boxWith(db, AcGePoint3d(in.x, in.y, 0), AcGePoint3d(in.x2, in.y2, 0), in.kind == InputKind::Crossing, filter);
+        if (accept)
+          for (int i = got.length() - 1; i >= 0; --i)
+            if (!(*accept)(got[i])) got.removeAt(i);
         break;
       default:
         aced::refuse(L"\nA pick, a window or a crossing is expected.");

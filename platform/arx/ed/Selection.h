@@ -70,9 +70,10 @@ bool matchesFilter(const AcDbEntity* entity, const resbuf* filter);
 // Interactive selection into ids, with the codes of acedSSGet; a null prompt asks
 // "\nSelect objects: ".
 int getSelection(const ACHAR* prompt, AcDbObjectIdArray& ids, const resbuf* filter = nullptr, bool single = false);
-// The same where a pick (a point or a handle) takes the nearest entity that the test accepts, so
-// that a selector restricted to some kinds finds its entity under another that lies nearer.
-// Windows and crossings take what they take; the caller sifts them.
+// The same where only entities that the test accepts are selected: a pick (a point or a handle)
+// takes the nearest accepted entity, so that a selector restricted to some kinds finds its
+// entity under another that lies nearer; windows and crossings keep the accepted ones ("N found"
+// counts those).
 using PickAccept = std::function<bool(const AcDbObjectId&)>;
 int getSelection(const ACHAR* prompt, AcDbObjectIdArray& ids, const PickAccept& accept, bool single = false);
 // The ids of a live set; RTERROR for a name that is none.
