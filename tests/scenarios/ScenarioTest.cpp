@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -85,58 +86,57 @@ bool wantsBeamDetails(const fs::path& script, const char* which = "; details: be
   return false;
 }
 
+// Each beam of model space, in drawing order, open for read.
+void forEachBeam(AcDbDatabase& db, const std::function<void(const AcDbObjectId&, const CKxAcLiang&)>& fn) {
+  AcDbBlockTableRecord* ms = nullptr;
+  if (acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
+  std::vector<AcDbObjectId> ids = ms->entityIds();
+  ms->close();
+  for (const AcDbObjectId& id : ids) {
+    CKxAcLiang* b = nullptr;
+    if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk) continue;
+    fn(id, *b);
+    b->close();
+  }
+}
+
+std::string n(double v) { return script::formatNumber(v); }
+
 // One line per beam of model space, in drawing order; numbers rounded as in the summary.
 std::string beamDetails(AcDbDatabase& db) {
   std::ostringstream o;
   o << "beams:\n";
-  AcDbBlockTableRecord* ms = nullptr;
-  if (acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return o.str();
-  std::vector<AcDbObjectId> ids = ms->entityIds();
-  ms->close();
-  auto n = [](double v) { return script::formatNumber(v); };
-  for (const AcDbObjectId& id : ids) {
-    CKxAcLiang* b = nullptr;
-    if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk) continue;
-    o << "  #" << script::toUtf8(id.handle().text()) << " com " << b->GetComId() << " " << script::toUtf8(b->GetName()) << " "
-      << n(b->GetWidth()) << "x" << n(b->GetHeight()) << " left " << n(b->GetLeftWidth()) << " bg mode " << b->GetBGMode()
-      << " bottom " << n(b->GetStartDibg()) << "," << n(b->GetEndDibg()) << " top " << n(b->GetStartDingbg()) << ","
-      << n(b->GetEndDingbg()) << " text " << script::toUtf8(b->GetJZBZ()) << "\n";
-    b->close();
-  }
+  forEachBeam(db, [&](const AcDbObjectId& id, const CKxAcLiang& b) {
+    o << "  #" << script::toUtf8(id.handle().text()) << " com " << b.GetComId() << " " << script::toUtf8(b.GetName()) << " "
+      << n(b.GetWidth()) << "x" << n(b.GetHeight()) << " left " << n(b.GetLeftWidth()) << " bg mode " << b.GetBGMode()
+      << " bottom " << n(b.GetStartDibg()) << "," << n(b.GetEndDibg()) << " top " << n(b.GetStartDingbg()) << ","
+      << n(b.GetEndDingbg()) << " text " << script::toUtf8(b.GetJZBZ()) << "\n";
+  });
   return o.str();
 }
 
 // "; details: edits": what the editing commands change, one line per beam in drawing order:
 // its ends (begin > end), bulge, elevation mode with the top and bottom elevations (start/end),
-// height and width, type bits (hex), sloped flag, arch rise, the cantilever ends
-// with their heights and lengths, the explicit section flag, and the handle of its first group.
+// height and width, type bits (hex), sloped flag, arch rise, the cantilever ends with their
+// heights and lengths, the explicit section flag, and the handle of its first group.
 std::string editDetails(AcDbDatabase& db) {
   std::ostringstream o;
   o << "edits:\n";
-  AcDbBlockTableRecord* ms = nullptr;
-  if (acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return o.str();
-  std::vector<AcDbObjectId> ids = ms->entityIds();
-  ms->close();
-  auto n = [](double v) { return script::formatNumber(v); };
-  for (const AcDbObjectId& id : ids) {
-    CKxAcLiang* b = nullptr;
-    if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk) continue;
-    const AcGePoint3d p = b->GetBeginPoint(), q = b->GetEndPoint();
+  forEachBeam(db, [&](const AcDbObjectId& id, const CKxAcLiang& b) {
+    const AcGePoint3d p = b.GetBeginPoint(), q = b.GetEndPoint();
     short ends = 0;
     double sh = 0, sl = 0, eh = 0, el = 0;
-    b->GetXTinfo(ends, sh, sl, eh, el);
+    b.GetXTinfo(ends, sh, sl, eh, el);
     char type[16];
-    std::snprintf(type, sizeof type, "%02x", b->GetLiangType());
-    const OdBGLine* bg = b->GetBGData();
-    o << "  #" << script::toUtf8(id.handle().text()) << " " << n(p.x) << "," << n(p.y) << " > " << n(q.x) << "," << n(q.y)
-      << " bulge " << n(b->GetBulge()) << " bg " << bg->GetMode() << " " << n(bg->GetStartDingbg()) << "/" << n(bg->GetEndDingbg())
-      << " " << n(bg->GetStartDibg()) << "/" << n(bg->GetEndDibg()) << " h " << n(b->GetHeight()) << " w " << n(b->GetWidth())
-      << " type " << type << " sloped " << b->IsXLiang() << " rise " << n(b->GetGongGao())
-      << " xt " << ends << " " << n(sh) << "/" << n(sl) << " " << n(eh) << "/" << n(el) << " own " << b->IsBJM();
-    b->close();
+    std::snprintf(type, sizeof type, "%02x", b.GetLiangType());
     AcDbObjectId group;
-    o << " group " << (GroupFun::GetGroup(id, group) ? "#" + script::toUtf8(group.handle().text()) : std::string("-")) << "\n";
-  }
+    const std::string groupText = GroupFun::GetGroup(id, group) ? "#" + script::toUtf8(group.handle().text()) : std::string("-");
+    o << "  #" << script::toUtf8(id.handle().text()) << " " << n(p.x) << "," << n(p.y) << " > " << n(q.x) << "," << n(q.y)
+      << " bulge " << n(b.GetBulge()) << " bg " << b.GetBGMode() << " " << n(b.GetStartDingbg()) << "/" << n(b.GetEndDingbg())
+      << " " << n(b.GetStartDibg()) << "/" << n(b.GetEndDibg()) << " h " << n(b.GetHeight()) << " w " << n(b.GetWidth())
+      << " type " << type << " sloped " << b.IsXLiang() << " rise " << n(b.GetGongGao()) << " xt " << ends << " " << n(sh)
+      << "/" << n(sl) << " " << n(eh) << "/" << n(el) << " own " << b.IsBJM() << " group " << groupText << "\n";
+  });
   return o.str();
 }
 
