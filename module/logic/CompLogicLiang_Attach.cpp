@@ -14,7 +14,7 @@
 #include "KxAcEntBase/KxAcPc_Diff.h"
 #include "KxAcEntBase/KxAcPole.h"
 #include "KxAcEntBase/KxAcWall.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxAcDbOpenAction.h"
 #include "KxArxBase/KxFunHandle.h"
 #include "KxBaseClass/KxCommon.h"

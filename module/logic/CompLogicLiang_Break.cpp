@@ -12,7 +12,7 @@
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxArxBase/DataOP.h"
 #include "KxArxBase/GUtilDb.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/KXGeoOpr.h"

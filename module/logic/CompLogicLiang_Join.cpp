@@ -7,7 +7,7 @@
 
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxArxBase/DataOP.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/KxCommonGe.h"

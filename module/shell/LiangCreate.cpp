@@ -12,7 +12,7 @@
 #include "KxAcEntBase/KxAcLianLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunGeo.h"
 #include "KxArxBase/KxLayer.h"
 #include "KxBaseClass/KxCommon.h"

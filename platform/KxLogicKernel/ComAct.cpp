@@ -6,7 +6,7 @@
 
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxAcEntBase/LiangZZFun.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 

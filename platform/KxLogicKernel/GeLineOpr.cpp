@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "KxAcEntBase/KxAcOneLineEnt.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 
 CGeLineOpr* CGeLineOpr::Instance() {
   static CGeLineOpr service;

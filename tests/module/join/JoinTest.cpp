@@ -10,7 +10,7 @@
 #include "KxAcEntBase/KxAcDiaoJin.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxArxBase/DataOP.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxProjectDb/ProjectData.h"
