@@ -72,17 +72,11 @@ bool midBandPolyline(CCompLogicLiang& logic, AcDbObjectId id, AcDbPolyline& band
   return KxPoly::AssignPoly(flat, bulges, band) != 0;
 }
 
-// Model-space entities of db whose extents meet the box, in drawing order. The spatial index
-// answers in no order, and first-found rules need one: entities are appended with rising
-// handles, so handle order is the order of model space.
+// Model-space entities of db whose extents meet the box, in drawing order (first-found rules
+// need one).
 AcArray<AcDbObjectId> entitiesNear(AcDbDatabase* db, const AcDbExtents& box) {
   AcArray<AcDbObjectId> out;
-  if (!db || box.isEmpty()) return out;
-  AcDbObjectIdArray hits = db->queryBox(box);
-  std::vector<AcDbObjectId> sorted;
-  for (int i = 0; i < hits.length(); ++i) sorted.push_back(hits[i]);
-  std::sort(sorted.begin(), sorted.end(), [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.handle() < b.handle(); });
-  for (const AcDbObjectId& id : sorted) out.append(id);
+  YvPubFun::GetObjInPerhaps(db, box, out);
   return out;
 }
 
@@ -166,8 +160,8 @@ class ListIndex {
   // The listed ids among the entities meeting the box, in list order.
   std::vector<AcDbObjectId> near(AcDbDatabase* db, const AcDbExtents& box) const {
     std::vector<int> found;
-    if (db && !box.isEmpty()) {
-      AcDbObjectIdArray hits = db->queryBox(box);
+    AcArray<AcDbObjectId> hits;
+    if (YvPubFun::GetObjInPerhaps(db, box, hits)) {
       for (int i = 0; i < hits.length(); ++i) {
         auto it = index_.find(hits[i]);
         if (it != index_.end()) found.push_back(it->second);
@@ -202,7 +196,8 @@ class BorderIndex {
     out.SetSize(0);
     if (!db || byObject_.empty()) return;
     const double r = reach_ + kMeetTol;
-    AcDbObjectIdArray hits = db->queryBox(AcDbExtents(AcGePoint3d(mid.x - r, mid.y - r, 0), AcGePoint3d(mid.x + r, mid.y + r, 0)));
+    AcArray<AcDbObjectId> hits;
+    YvPubFun::GetObjInPerhaps(db, AcDbExtents(AcGePoint3d(mid.x - r, mid.y - r, 0), AcGePoint3d(mid.x + r, mid.y + r, 0)), hits);
     std::vector<int> found;
     for (int i = 0; i < hits.length(); ++i) {
       auto it = byObject_.find(hits[i]);

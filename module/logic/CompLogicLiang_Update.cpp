@@ -161,7 +161,8 @@ void cutOverlap(const LooseBeam& p, const std::vector<LooseBeam>& loose, const s
   box.expandBy(kBandHalfWidth);
   const double len = std::hypot(p.end.x - p.begin.x, p.end.y - p.begin.y);
   std::vector<std::pair<double, double>> covered;
-  const AcDbObjectIdArray near = db->queryBox(box);
+  AcArray<AcDbObjectId> near;
+  YvPubFun::GetObjInPerhaps(db, box, near);
   for (int i = 0; i < near.length(); ++i) {
     const AcDbObjectId eid = near[i];
     if (eid == p.id || !looseIds.count(eid) || !KxFun::ent::IsObjectValid(eid)) continue;

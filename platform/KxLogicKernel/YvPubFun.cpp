@@ -367,6 +367,15 @@ int GetObjInAll(const std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>>&
   return 1;
 }
 
+int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObjectId>& out) {
+  if (!db || box.isEmpty()) return 0;
+  AcDbObjectIdArray hits = db->queryBox(box);
+  std::vector<AcDbObjectId> sorted(hits.begin(), hits.end());
+  // Entities are appended with rising handles, so handle order is drawing order.
+  std::sort(sorted.begin(), sorted.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
+  for (AcDbObjectId id : sorted) out.append(id);
+  return 1;
+}
 int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out) {
   for (int i = 0; i < ids.length(); ++i) {
     AcDbDatabase* db = ids[i].isNull() ? nullptr : ids[i].database();

@@ -15,6 +15,7 @@
 #include "mfc/CString.h"
 
 class AcDbDatabase;
+class AcDbExtents;
 class AcDbPolyline;
 class AcRxClass;
 class CGjOp;
@@ -91,6 +92,11 @@ int GetObjIn(const CMapA2BArray<AcDbObjectId, P*>& areas, const AcArray<AcDbObje
   for (auto& h : hits) out.Add(h.first, S(new AcArray<AcDbObjectId>(h.second)));
   return r;
 }
+
+// The model-space entities of db whose plan box meets the box (touching counts), in drawing
+// order: a coarse pre-filter from the spatial index that misses none. 0, out untouched, for a
+// null database or an empty box.
+int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObjectId>& out);
 
 // The objects that may cross each entity: the model-space entities whose plan box meets the
 // entity's (touching counts), itself left out, in handle order; one entry per listed entity that
