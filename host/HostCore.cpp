@@ -20,6 +20,7 @@
 #include "SvgPlan.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
+#include "arx/db/DrawingFile.h"
 #include "arx/db/Entity.h"
 #include "arx/rx/AcRx.h"
 #include "arx/rx/DynamicLinker.h"
@@ -159,23 +160,6 @@ void runScript() {
   }
 }
 
-bool writeFileAtomic(const std::string& path, const std::string& text, std::string& tmp, std::string& error) {
-  tmp = path + ".tmp-" + std::to_string(::getpid());
-  std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = path + ": cannot write the plan";
-    return false;
-  }
-  out << text;
-  out.close();
-  if (!out) {
-    std::remove(tmp.c_str());
-    error = path + ": cannot write the plan";
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 Result run(const Options& opts) {
@@ -256,17 +240,30 @@ Result run(const Options& opts) {
     return r;
   }
 
-  // The plan goes to a temporary file first, so that a failed save of the drawing leaves
-  // neither file changed.
-  std::string svgTmp, err;
-  if (!opts.svg.empty() && !writeFileAtomic(opts.svg, SvgPlan::render(*r.drawing), svgTmp, err)) {
-    r.errors.push_back(err);
-  } else if (!opts.save.empty() && !hostplat::saveDrawing(*r.drawing, opts.save, err)) {
-    r.errors.push_back(err);
-    if (!svgTmp.empty()) std::remove(svgTmp.c_str());
-  } else if (!svgTmp.empty() && std::rename(svgTmp.c_str(), opts.svg.c_str()) != 0) {
-    r.errors.push_back(opts.svg + ": cannot write the plan");
-    std::remove(svgTmp.c_str());
+  // Every output goes to a temporary of its own first; the targets are replaced only after all
+  // of them are written, so that a failure leaves every old file as it was.
+  struct Output {
+    std::string path, text, tmp;
+  };
+  std::vector<Output> outputs;
+  std::string err;
+  if (!opts.save.empty()) {
+    Output o{opts.save, "", ""};
+    if (!drawingText(*r.drawing, o.text, err, opts.save)) r.errors.push_back(err);
+    outputs.push_back(std::move(o));
+  }
+  if (!opts.svg.empty()) outputs.push_back({opts.svg, SvgPlan::render(*r.drawing), ""});
+  for (Output& o : outputs) {
+    if (!r.errors.empty()) break;
+    if (!replaceableTarget(o.path, err) || !writeTemporaryBeside(o.path, o.text, o.tmp, err)) r.errors.push_back(err);
+  }
+  for (Output& o : outputs) {
+    if (o.tmp.empty()) continue;
+    if (!r.errors.empty()) {
+      std::remove(o.tmp.c_str());
+    } else if (!replaceWithTemporary(o.tmp, o.path, err)) {
+      r.errors.push_back(err);
+    }
   }
   r.exitCode = r.errors.empty() ? 0 : 1;
   return r;

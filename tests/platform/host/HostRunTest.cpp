@@ -195,17 +195,25 @@ TEST_F(HostRun, RunsFollowEachOtherInOneProcess) {
 // A save that cannot write its temporary file fails the run and leaves the old drawing whole;
 // the plan, written only after the drawing, is not written either.
 TEST_F(HostRun, AFailedSaveLeavesTheOldDrawingWhole) {
-  writeFile(dir / "out.json", "the old drawing");
-  fs::create_directories(dir / "out.json.tmp");
-  beamhost::Options opts;
-  opts.script = at("ok.scr");
-  opts.save = at("out.json");
-  opts.svg = at("out.svg");
-  beamhost::Result r = beamhost::run(opts);
-  EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE(r.errorText().find(at("out.json")), std::string::npos) << r.errorText();
-  EXPECT_EQ(readFile(dir / "out.json"), "the old drawing");
-  EXPECT_FALSE(fs::exists(dir / "out.svg"));
+  // Either target that cannot be replaced (here a folder) fails the run before any target is
+  // replaced, and no temporary is left beside them.
+  for (const char* blocked : {"out.svg", "out.json"}) {
+    SCOPED_TRACE(blocked);
+    fs::remove_all(dir / "out.json");
+    fs::remove_all(dir / "out.svg");
+    writeFile(dir / (std::string(blocked) == "out.svg" ? "out.json" : "out.svg"), "the old file");
+    fs::create_directories(dir / blocked);
+    beamhost::Options opts;
+    opts.script = at("ok.scr");
+    opts.save = at("out.json");
+    opts.svg = at("out.svg");
+    beamhost::Result r = beamhost::run(opts);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errorText().find(at(blocked)), std::string::npos) << r.errorText();
+    EXPECT_EQ(readFile(dir / (std::string(blocked) == "out.svg" ? "out.json" : "out.svg")), "the old file");
+    for (const auto& e : fs::directory_iterator(dir))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+  }
 }
 
 // Load, save, load, save: the same bytes, and the example floor is itself such a file.
