@@ -43,6 +43,12 @@ bool pointFromJson(const json& j, double out[3]) {
     if (!realFromJson(j[i], out[i])) return false;
   return true;
 }
+// An object's own numbers and geometry are finite: a non-finite one is refused on load and
+// stops a save, so that no file is written that its next load would refuse.
+bool finiteReal(const json& j, double& v) { return realFromJson(j, v) && std::isfinite(v); }
+bool finitePoint(const json& j, double out[3]) {
+  return pointFromJson(j, out) && std::isfinite(out[0]) && std::isfinite(out[1]) && std::isfinite(out[2]);
+}
 
 json pointToJson(const double p[3]) { return json::array({realToJson(p[0]), realToJson(p[1]), realToJson(p[2])}); }
 
@@ -227,16 +233,21 @@ const json* AcDbDwgFiler::find(const char* key, const char* expected) {
 
 bool AcDbDwgFiler::has(const char* key) const { return fields_.is_object() && fields_.contains(key); }
 
-void AcDbDwgFiler::writeDouble(const char* key, double v) { fields_[key] = realToJson(v); }
+void AcDbDwgFiler::writeDouble(const char* key, double v) {
+  if (!std::isfinite(v)) setError(std::string("field '") + key + "' holds a non-finite number");
+  fields_[key] = realToJson(v);
+}
 void AcDbDwgFiler::writeInt(const char* key, Adesk::Int64 v) { fields_[key] = v; }
 void AcDbDwgFiler::writeBool(const char* key, bool v) { fields_[key] = v; }
 void AcDbDwgFiler::writeString(const char* key, const std::wstring& v) { fields_[key] = toUtf8(v); }
 void AcDbDwgFiler::writePoint3d(const char* key, const AcGePoint3d& p) {
   double c[3] = {p.x, p.y, p.z};
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) setError(std::string("field '") + key + "' holds a non-finite point");
   fields_[key] = pointToJson(c);
 }
 void AcDbDwgFiler::writeVector3d(const char* key, const AcGeVector3d& v) {
   double c[3] = {v.x, v.y, v.z};
+  if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) setError(std::string("field '") + key + "' holds a non-finite vector");
   fields_[key] = pointToJson(c);
 }
 void AcDbDwgFiler::writeObjectId(const char* key, const AcDbObjectId& id) {
@@ -250,7 +261,10 @@ void AcDbDwgFiler::writeObjectIds(const char* key, const AcDbObjectIdArray& ids)
 }
 void AcDbDwgFiler::writeDoubles(const char* key, const std::vector<double>& v) {
   json a = json::array();
-  for (double d : v) a.push_back(realToJson(d));
+  for (double d : v) {
+    if (!std::isfinite(d)) setError(std::string("field '") + key + "' holds a non-finite number");
+    a.push_back(realToJson(d));
+  }
   fields_[key] = std::move(a);
 }
 void AcDbDwgFiler::writeResbuf(const char* key, const resbuf* chain) { fields_[key] = resbufToJson(chain, dropErased_); }
@@ -269,7 +283,7 @@ bool AcDbDwgFiler::readDouble(const char* key, double& v) {
   const json* j = find(key, "a number");
   if (!j) return false;
   double d;
-  if (!realFromJson(*j, d)) return setError(expectedMsg(key, "a number")), false;
+  if (!finiteReal(*j, d)) return setError(expectedMsg(key, "a finite number")), false;
   v = d;
   return true;
 }
@@ -313,7 +327,7 @@ bool AcDbDwgFiler::readPoint3d(const char* key, AcGePoint3d& p) {
   const json* j = find(key, "a point [x, y, z]");
   if (!j) return false;
   double c[3];
-  if (!pointFromJson(*j, c)) return setError(expectedMsg(key, "a point [x, y, z]")), false;
+  if (!finitePoint(*j, c)) return setError(expectedMsg(key, "a point [x, y, z] of finite numbers")), false;
   p = AcGePoint3d(c[0], c[1], c[2]);
   return true;
 }
@@ -322,7 +336,7 @@ bool AcDbDwgFiler::readVector3d(const char* key, AcGeVector3d& v) {
   const json* j = find(key, "a vector [x, y, z]");
   if (!j) return false;
   double c[3];
-  if (!pointFromJson(*j, c)) return setError(expectedMsg(key, "a vector [x, y, z]")), false;
+  if (!finitePoint(*j, c)) return setError(expectedMsg(key, "a vector [x, y, z] of finite numbers")), false;
   v = AcGeVector3d(c[0], c[1], c[2]);
   return true;
 }
@@ -359,7 +373,7 @@ bool AcDbDwgFiler::readDoubles(const char* key, std::vector<double>& v) {
   std::vector<double> out;
   for (const json& e : *j) {
     double d;
-    if (!realFromJson(e, d)) return setError(expectedMsg(key, "a list of numbers")), false;
+    if (!finiteReal(e, d)) return setError(expectedMsg(key, "a list of finite numbers")), false;
     out.push_back(d);
   }
   v = std::move(out);

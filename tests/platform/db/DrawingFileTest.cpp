@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "TestBox.h"
@@ -244,6 +245,13 @@ TEST(DrawingFile, BadFilesAreNamedAndLeaveTheTargetAlone) {
          return text.replace(text.find("\"DEEP\""), 6, std::string(200000, '[') + std::string(200000, ']'));
        },
        {"line 1, column", "nesting deeper than"}},
+      {"a point that is not finite",
+       [](json& j, const std::string& h) {
+         for (json& e : j["objects"])
+           if (e["handle"] == h) e["fields"]["min"] = json::array({"Infinity", 0, 0});
+         return j.dump();
+       },
+       {"(TestBox)", "field 'min' expected a point [x, y, z] of finite numbers"}},
       {"a version beyond 32 bits", [](json& j, const std::string&) { j["version"] = 4294967297ULL; return j.dump(); }, {"'version' expected 1"}},
       {"an integer beyond 64 bits",
        [](json& j, const std::string& h) {
@@ -334,6 +342,18 @@ TEST(DrawingFile, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_NE(std::string::npos, error.find("object " + AcDbDwgFiler::toUtf8(bad.handle().text()) + " (TestBox)")) << error;
   EXPECT_EQ(old, slurp(path));
   EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+  // A box with a non-finite corner would make a file that its next load refuses.
+  ASSERT_EQ(Acad::eOk, acdbOpenObject(box, bad, AcDb::kForWrite));
+  box->setFailFiling(false);
+  box->setBox(0, 0, std::numeric_limits<double>::infinity(), 1);
+  box->close();
+  EXPECT_FALSE(saveDrawing(d.db, path, error));
+  EXPECT_NE(std::string::npos, error.find("field 'max' holds a non-finite point")) << error;
+  EXPECT_EQ(old, slurp(path));
+  ASSERT_EQ(Acad::eOk, acdbOpenObject(box, bad, AcDb::kForWrite));
+  box->setBox(0, 0, 1, 1);
+  box->close();
 
   // A target that is a folder cannot be replaced; the temporary file goes away.
   fs::create_directories(dir.file("taken"));
