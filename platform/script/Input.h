@@ -18,6 +18,7 @@ enum class InputKind {
   Crossing,       // crossing x1,y1 x2,y2
   Dialog,         // dialog N ... end
   Bar,            // bar N set ID text
+  Fault,          // *fault*: arms the fault hook for the next guard point (not an answer)
 };
 
 struct DialogAction {

@@ -136,6 +136,11 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
       out.push_back(std::move(in));
       continue;
     }
+    if (lower(line) == "*fault*") {
+      in.kind = InputKind::Fault;
+      out.push_back(std::move(in));
+      continue;
+    }
     auto [first, rest] = head(line);
     const std::string key = lower(first);
 

@@ -244,3 +244,34 @@ TEST_F(HostRun, TheDrawingRoundTrips) {
 }
 
 }  // namespace
+
+namespace {
+
+// The script line *fault* raises a fault at the next guard point: the command ends under the
+// crash guard with its bar hidden, the recovery file is written and loads again, and the next
+// command works.
+TEST_F(HostRun, AScriptedFaultEndsTheCommandAndTheNextOneWorks) {
+  beamhost::Options opts;
+  opts.project = std::string(BEAM_SOURCE_DIR) + "/examples/project.json";
+  opts.drawing = std::string(BEAM_SOURCE_DIR) + "/examples/floor.json";
+  opts.script = std::string(BEAM_SOURCE_DIR) + "/tests/scenarios/fault_in_command.scr";
+  opts.save = at("out.json");
+  beamhost::Result r = beamhost::run(opts);
+  ASSERT_EQ(r.exitCode, 0) << r.errorText() << r.transcript;
+  const std::string& t = r.transcript;
+  const size_t hidden = t.find("bar: bar 200 hidden"), saved = t.find("call: SaveCurDb out.recover.json"),
+               fault = t.find("exception: 0xC0000005"), next = t.find("command: DRAW_LIANG_CONTINUE", fault);
+  ASSERT_NE(fault, std::string::npos) << t;
+  EXPECT_LT(hidden, saved) << t;
+  EXPECT_LT(saved, fault) << t;
+  ASSERT_NE(next, std::string::npos) << t;
+  EXPECT_NE(t.find("call: AlignByAxis", next), std::string::npos) << "the next command made no beam\n" << t;
+
+  AcDbDatabase recovered;
+  std::string error;
+  EXPECT_TRUE(loadDrawing(at("out.recover.json"), recovered, error)) << error;
+  AcDbDatabase result;
+  ASSERT_TRUE(loadDrawing(at("out.json"), result, error)) << error;
+}
+
+}  // namespace
