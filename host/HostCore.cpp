@@ -127,8 +127,9 @@ bool openModule(const std::string& path, Module& m, std::string& error) {
 
 std::wstring commandWord(const script::Input& in) { return in.text; }
 
-// Runs the script at the command prompt; the first input that is no command ends the run.
-void runScript() {
+}  // namespace
+
+void runCommands() {
   script::InputQueue& q = script::InputQueue::instance();
   while (auto in = q.takeAtCommandPrompt()) {
     using K = script::InputKind;
@@ -146,6 +147,12 @@ void runScript() {
       hostplat::invokeCommand(name);
       // Messages the command posted (to bars and windows) are delivered before the next input.
       mfc::pumpMessages();
+      // A command closes what it opened; an object left open could never be opened for write again.
+      if (std::vector<std::string> open = hostplat::openObjects(acdbHostApplicationServices()->workingDatabase()); !open.empty()) {
+        q.fail(in->where() + ": command " + script::toUtf8(name) + " left " + std::to_string(open.size()) +
+               " object(s) open, the first " + open.front());
+        return;
+      }
     } catch (const script::InputExhausted& e) {
       q.fail(in->where() + ": command " + script::toUtf8(name) + ": " + e.what());
       return;
@@ -160,7 +167,6 @@ void runScript() {
   }
 }
 
-}  // namespace
 
 Result run(const Options& opts) {
   Result r;
@@ -214,7 +220,7 @@ Result run(const Options& opts) {
   if (m.entry(AcRx::kInitAppMsg, m.handle) != AcRx::kRetOK) {
     q.fail(path + ": the module refused the init message");
   } else {
-    runScript();
+    runCommands();
   }
   m.entry(AcRx::kUnloadAppMsg, m.handle);
   // Commands left registered would point into the module's code once it is gone.

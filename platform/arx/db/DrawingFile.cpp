@@ -214,7 +214,10 @@ bool drawingFromJson(const json& doc, AcDbDatabase& target, std::string& error, 
     if (!entry.contains("fields") || !entry["fields"].is_object()) return fail(where + ": 'fields' expected an object");
     json fields = entry["fields"];
     AcDbDwgFiler filer(AcDbDwgFiler::Mode::Read, &fresh, fields);
+    // An object reads its fields open for write, as the host's filer has it.
+    stub->writer = true;
     Acad::ErrorStatus es = obj->dwgInFields(&filer);
+    stub->writer = false;
     if (!filer.error().empty()) return fail(where + ": " + filer.error());
     if (es != Acad::eOk) return fail(where + ": its fields could not be read (status " + std::to_string(es) + ")");
     // What the object took must be what it saves, or the next load would read another drawing.

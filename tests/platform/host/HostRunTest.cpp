@@ -16,6 +16,9 @@
 #include "HostPlatform.h"
 #include "arx/db/Database.h"
 #include "arx/db/DrawingFile.h"
+#include "arx/db/Object.h"
+#include "arx/ed/CommandStack.h"
+#include "script/InputQueue.h"
 #include "testkit/FloorBuilder.h"
 
 namespace fs = std::filesystem;
@@ -272,6 +275,41 @@ TEST_F(HostRun, AScriptedFaultEndsTheCommandAndTheNextOneWorks) {
   EXPECT_TRUE(loadDrawing(at("out.recover.json"), recovered, error)) << error;
   AcDbDatabase result;
   ASSERT_TRUE(loadDrawing(at("out.json"), result, error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+AcDbObjectId gLeaked;
+// A command that opens an object for read and forgets to close it.
+void leakOpen() {
+  AcDbObject* obj = nullptr;
+  acdbOpenAcDbObject(obj, gLeaked, AcDb::kForRead);
+}
+void closeNothing() {}
+
+TEST_F(HostRun, ACommandThatLeavesAnObjectOpenFailsTheRun) {
+  AcDbDatabase db;
+  gLeaked = db.modelSpaceId();
+  hostplat::setCurrentDatabase(&db);
+  acedRegCmds->addCommand(L"TEST_GROUP", L"CLEAN", L"CLEAN", 0, &closeNothing);
+  acedRegCmds->addCommand(L"TEST_GROUP", L"LEAK", L"LEAK", 0, &leakOpen);
+  script::InputQueue& q = script::InputQueue::instance();
+  q.reset();
+  q.feed("CLEAN\nLEAK\nCLEAN\n", "leak.scr");
+  beamhost::runCommands();
+  ASSERT_EQ(q.failures().size(), 1u);
+  EXPECT_NE(q.failures()[0].find("leak.scr:2: command LEAK left 1 object(s) open, the first #2 (AcDbBlockTableRecord)"), std::string::npos)
+      << q.failures()[0];
+  EXPECT_EQ(q.size(), 1u) << "the run went on after the fault";
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(obj, gLeaked, AcDb::kForRead));
+  obj->close();
+  obj->close();
+  acedRegCmds->removeGroup(L"TEST_GROUP");
+  hostplat::setCurrentDatabase(nullptr);
+  q.reset();
 }
 
 }  // namespace
