@@ -6,7 +6,12 @@
 #include <limits>
 #include <vector>
 
+#include "KxCadBase/CurvePieces.h"
+#include "arx/db/Arc.h"
+#include "arx/db/Line.h"
 #include "arx/db/Polyline.h"
+#include "arx/ge/CircArc3d.h"
+#include "arx/ge/LineSeg3d.h"
 #include "arx/ge/Bulge.h"
 
 namespace {
@@ -271,4 +276,27 @@ void KxPoly::ResetPlPtAndBugle(AcDbPolyline& pl, const AcArray<AcGePoint3d>& pts
   for (int i = 0; i < pts.length(); ++i)
     pl.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(pts[i].x, pts[i].y), i < bulges.length() ? bulges[i] : 0.0);
   pl.setClosed(closed);
+}
+
+int KxPoly::BreakPlToLineAndArc(AcDbObjectId id, AcArray<AcDbObjectId>& out, int) {
+  AcDbPolyline* pl = nullptr;
+  if (acdbOpenObject(pl, id, AcDb::kForRead) != Acad::eOk || !pl) return 0;
+  AcDbDatabase* db = pl->database();
+  // The pieces are made first and appended after the polyline is closed again.
+  std::vector<AcDbEntity*> pieces;
+  for (unsigned int i = 0; i < pl->numSegments(); ++i) {
+    if (pl->segType(i) == AcDbPolyline::kLine) {
+      AcGeLineSeg3d seg;
+      if (pl->getLineSegAt(i, seg) == Acad::eOk) pieces.push_back(new AcDbLine(seg.startPoint(), seg.endPoint()));
+    } else if (pl->segType(i) == AcDbPolyline::kArc) {
+      AcGeCircArc3d arc;
+      if (pl->getArcSegAt(i, arc) != Acad::eOk) continue;
+      auto* piece = new AcDbArc;
+      if (piece->setFromGeArc(arc) == Acad::eOk) pieces.push_back(piece);
+      else delete piece;
+    }
+  }
+  pl->close();
+  for (AcDbEntity* piece : pieces) kxpieces::Append(db, piece, out);
+  return 1;
 }
