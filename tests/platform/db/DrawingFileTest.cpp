@@ -343,6 +343,18 @@ TEST(DrawingFile, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(old, slurp(path));
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 
+  // Another save to the same path has its own temporary: one save never writes or removes the
+  // other's.
+  { std::ofstream(path + ".tmp") << "another save's temporary"; }
+  { std::ofstream(path + ".tmp-AAAAAA") << "another save's temporary"; }
+  ASSERT_EQ(Acad::eOk, acdbOpenObject(box, bad, AcDb::kForWrite));
+  box->setFailFiling(false);
+  box->close();
+  ASSERT_TRUE(saveDrawing(d.db, path, error)) << error;
+  EXPECT_EQ("another save's temporary", slurp(path + ".tmp"));
+  EXPECT_EQ("another save's temporary", slurp(path + ".tmp-AAAAAA"));
+  old = slurp(path);
+
   // A box with a non-finite corner would make a file that its next load refuses.
   ASSERT_EQ(Acad::eOk, acdbOpenObject(box, bad, AcDb::kForWrite));
   box->setFailFiling(false);
