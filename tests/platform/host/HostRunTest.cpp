@@ -95,6 +95,10 @@ std::vector<BadRun> badRuns() {
   std::string d1 = spoiledFloor("CKxAcPole", [](nlohmann::json& o) { o["class"] = "CNoSuchClass"; }, unknownClass);
   std::string d2 = spoiledFloor("CKxAcDwhEnt", [](nlohmann::json& o) { o["fields"]["walls"] = {"FFFFF"}; }, dangling);
   std::string d3 = spoiledFloor("CKxAcWall", [](nlohmann::json& o) { o["fields"]["width"] = "240"; }, mistyped);
+  std::string infinite, huge;
+  std::string d4 = spoiledFloor("CKxAcPole", [](nlohmann::json& o) { o["fields"]["direction"] = {"Infinity", 0, 0}; }, infinite);
+  std::string d5 = spoiledFloor("CKxAcPole", [](nlohmann::json& o) { o["fields"]["sizeAlong"] = "HUGE"; }, huge);
+  d5.replace(d5.find("\"HUGE\""), 6, "1.8e308");
   return {
       {"broken drawing", {{"d.json", "{\"format\": "}}, {"--drawing", "@d.json", "@ok.scr"}, {"d.json: bad JSON"}},
       {"unknown class", {{"d.json", d1}}, {"--drawing", "@d.json", "@ok.scr"},
@@ -103,6 +107,12 @@ std::vector<BadRun> badRuns() {
        {"d.json: object " + dangling + " (CKxAcDwhEnt)", "FFFFF"}},
       {"a drawing field of the wrong type", {{"d.json", d3}}, {"--drawing", "@d.json", "@ok.scr"},
        {"d.json: object " + mistyped + " (CKxAcWall)", "width"}},
+      {"a column direction that is not finite", {{"d.json", d4}}, {"--drawing", "@d.json", "@ok.scr"},
+       {"d.json: object " + infinite + " (CKxAcPole): field 'direction' expected a vector [x, y, z] of finite numbers"}},
+      {"a number beyond a double", {{"d.json", d5}}, {"--drawing", "@d.json", "@ok.scr"},
+       {"d.json: bad JSON: line ", "the number 1.8e308 is beyond the range of a double"}},
+      {"a folder as the script", {}, {"@."}, {"cannot read the script file: it is not a file"}},
+      {"a NUL byte in a command word", {{"bad.scr", std::string("\nDRAW_LIANG\0_LINE\n", 18)}}, {"@bad.scr"}, {"bad.scr:2: a NUL byte in the line"}},
       {"malformed script line", {{"bad.scr", "; a window needs two corners\n\nwindow 1,2\n"}}, {"@bad.scr"}, {"bad.scr:3:"}},
       {"unknown command", {{"bad.scr", "\nNO_SUCH_COMMAND\n"}}, {"@bad.scr"}, {"bad.scr:2: unknown command NO_SUCH_COMMAND"}},
       {"input not asked for", {{"bad.scr", "; a point at the command prompt\n100,200\n"}}, {"@bad.scr"}, {"bad.scr:2: input not asked for"}},
