@@ -18,6 +18,7 @@
 #include "KxArxBase/KxAcDbOpenAction.h"
 #include "KxArxBase/KxFunHandle.h"
 #include "KxBaseClass/KxCommon.h"
+#include "KxCadBase/GeosShape.h"
 #include "KxCadBase/KxPoly.h"
 #include "KxLogicDataOpr/ComParmsSetParmName.h"
 #include "KxLogicKernel/FastBG.h"
@@ -108,21 +109,6 @@ int halfWidthTag(AcDbObjectId wall) {
   return static_cast<int>(half);
 }
 
-// Distance between two plan segments.
-double segmentDistance(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d) {
-  auto cross = [](double ox, double oy, double px, double py, double qx, double qy) { return (px - ox) * (qy - oy) - (py - oy) * (qx - ox); };
-  const double d1 = cross(c.x, c.y, d.x, d.y, a.x, a.y), d2 = cross(c.x, c.y, d.x, d.y, b.x, b.y);
-  const double d3 = cross(a.x, a.y, b.x, b.y, c.x, c.y), d4 = cross(a.x, a.y, b.x, b.y, d.x, d.y);
-  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
-  auto toSeg = [](const AcGePoint3d& p, const AcGePoint3d& s, const AcGePoint3d& e) {
-    const double ex = e.x - s.x, ey = e.y - s.y, len2 = ex * ex + ey * ey;
-    double t = len2 > 0 ? ((p.x - s.x) * ex + (p.y - s.y) * ey) / len2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (s.x + t * ex), p.y - (s.y + t * ey));
-  };
-  return std::min({toSeg(a, c, d), toSeg(b, c, d), toSeg(c, a, b), toSeg(d, a, b)});
-}
-
 // The border as chord points within kChordError of an arc.
 std::vector<AcGePoint3d> chordPoints(const CGeBorder& border) {
   int steps = 1;
@@ -143,11 +129,9 @@ bool borderMeetsOutline(const CGeBorder& border, const AcDbPolyline& outline, do
   AcArray<AcGePoint3d> poly;
   KxPoly::GetPolygon(outline, poly);
   if (poly.length() < 2) return false;
-  const std::vector<AcGePoint3d> pts = chordPoints(border);
-  for (size_t i = 0; i + 1 < pts.size(); ++i)
-    for (int k = 0; k < poly.length(); ++k)
-      if (segmentDistance(pts[i], pts[i + 1], poly[k], poly[(k + 1) % poly.length()]) <= tol) return true;
-  return false;
+  // The boundary as a closed path, not as an area: a border inside it meets nothing.
+  poly.append(poly[0]);
+  return CGeosShape(chordPoints(border), false).Distance(CGeosShape(poly, false)) <= tol;
 }
 
 // The given ids by their first position in the list, so that a spatial hit can be put back in
