@@ -2,7 +2,7 @@
 # when two files under ROOTS differ only in letter case (a case-insensitive checkout keeps one).
 # cmake -DDIR=... -DLIST=... [-DROOTS="a;b"] -P HostInterfaceCheck.cmake
 cmake_minimum_required(VERSION 3.25)
-file(STRINGS "${LIST}" entries REGEX "^[^#]")
+file(STRINGS "${LIST}" entries REGEX "^([^#]|#[^ ])")
 file(GLOB_RECURSE sources "${DIR}/*.h" "${DIR}/*.cpp")
 set(found 0)
 foreach(entry IN LISTS entries)
