@@ -14,8 +14,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "HostActions.h"
 #include "HostPlatform.h"
+#include "Records.h"
 #include "KxLogicKernel/FloorEntityOps.h"
+#include "KxLogicKernel/KernelCommands.h"
 #include "KxProjectDb/ProjectData.h"
 #include "SvgPlan.h"
 #include "arx/db/BlockTable.h"
@@ -50,14 +53,14 @@ std::string Result::errorText() const {
 }
 
 std::string usage() {
-  return "usage: beamhost [--project P.json] [--drawing D.json] SCRIPT [--save OUT.json] [--svg OUT.svg] [--module M.so]";
+  return "usage: beamhost [--project P.json] [--drawing D.json] SCRIPT [--save OUT.json] [--svg OUT.svg] [--records OUT.json] [--module M.so]";
 }
 
 bool parseArgs(const std::vector<std::string>& args, Options& out, std::string& error) {
   Options o;
   const std::map<std::string, std::string Options::*> valued = {
       {"--project", &Options::project}, {"--drawing", &Options::drawing}, {"--save", &Options::save},
-      {"--svg", &Options::svg},         {"--module", &Options::module}};
+      {"--svg", &Options::svg},         {"--module", &Options::module}, {"--records", &Options::records}};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto v = valued.find(a);
@@ -134,6 +137,17 @@ void runCommands() {
   while (auto in = q.takeAtCommandPrompt()) {
     using K = script::InputKind;
     if (in->kind == K::Enter || in->kind == K::Cancel) continue;
+    // Grips, the host's erase and tips go to the kernel's generic operations.
+    if (isHostAction(*in)) {
+      try {
+        runHostAction(*in);
+        mfc::pumpMessages();
+      } catch (const std::exception& e) {
+        q.fail(in->where() + ": " + script::toUtf8(in->text) + " failed: " + e.what());
+        return;
+      }
+      continue;
+    }
     if (in->kind != K::Word) {
       q.fail(in->where() + ": input not asked for: " + script::toUtf8(in->text));
       return;
@@ -210,6 +224,8 @@ Result run(const Options& opts) {
   hostplat::setCurrentDatabase(db.get());
   // The operations of the sibling modules (walls, columns, openings) that the module looks up.
   RegisterFloorEntityOps();
+  // The kernel's commands that start the generic commands and the floor copy.
+  RegisterKernelCommands();
   // The crash guard's recovery file goes beside the drawing being written, never beside an
   // input file; without --save it goes to the recovery path of the platform.
   if (!opts.save.empty()) hostplat::setDrawingFile(db.get(), opts.save);
@@ -221,8 +237,11 @@ Result run(const Options& opts) {
     q.fail(path + ": the module refused the init message");
   } else {
     runCommands();
+    // The records come from the module's transports, so they are collected before it unloads.
+    if (!opts.records.empty() && q.failures().empty()) r.records = collectRecords();
   }
   m.entry(AcRx::kUnloadAppMsg, m.handle);
+  UnregisterKernelCommands();
   // Commands left registered would point into the module's code once it is gone.
   if (std::vector<std::wstring> left = hostplat::commandNames(); !left.empty())
     q.fail(path + ": expected the module to remove its commands at unload; " + std::to_string(left.size()) +
@@ -259,6 +278,7 @@ Result run(const Options& opts) {
     outputs.push_back(std::move(o));
   }
   if (!opts.svg.empty()) outputs.push_back({opts.svg, SvgPlan::render(*r.drawing), ""});
+  if (!opts.records.empty()) outputs.push_back({opts.records, r.records, ""});
   for (Output& o : outputs) {
     if (!r.errors.empty()) break;
     if (!replaceableTarget(o.path, err) || !writeTemporaryBeside(o.path, o.text, o.tmp, err)) r.errors.push_back(err);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mfc/DialogTemplate.h"
+#include "resources/GenerationTemplates.h"
 #include "resources/LiangResource.h"
 
 namespace {
@@ -130,4 +131,5 @@ void RegisterLiangResources(HINSTANCE instance) {
   mfc::registerDialogTemplate(instance, MTJCTemplate());
   mfc::registerBitmap(instance, RaftPicture(false));
   mfc::registerBitmap(instance, RaftPicture(true));
+  RegisterGenerationTemplates(instance);
 }

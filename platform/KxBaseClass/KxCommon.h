@@ -24,6 +24,10 @@ CString SimpleStr(double value, int decimals = 3);
 CString CStr(int value);
 CString CStr(double value);
 
+// Whether two ranges meet. Reversed bounds are put right first. Mode non-zero: a gap of at most
+// tol counts as meeting (touching counts); mode 0: they must overlap by more than tol.
+int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol);
+
 // Nonzero when the whole text is one decimal number: surrounding blanks allowed, an optional
 // sign, digits with at most one decimal point (at least one digit), an optional exponent.
 // Null and empty texts are not numbers.
@@ -32,5 +36,25 @@ int IsNumeric(const wchar_t* text);
 // Splits text at each character of separators into out (cleared first). Empty pieces are kept,
 // so "a;;b" gives three pieces; an empty text gives none.
 void Split(const CString& text, const CString& separators, CStringArray& out);
+// The real roots of a*t^2 + b*t + c = 0 into roots (cleared first), ascending; a double root
+// counts once. With a = 0 (by CompareDbl) the linear equation; no equation (a = b = 0) has no
+// root. Answers the number of roots.
+int GetEquationResult(double a, double b, double c, CArray<double>& roots);
+// The value of an arithmetic expression of decimal numbers, + - * /, unary signs and
+// parentheses ("0.5*600", "-(1+2)/4"); blanks are allowed between the parts. A text that is no
+// such expression, and a division by zero, answer 0 with *ok false.
+double Calc(const CString& expression, bool* ok = nullptr);
+
+// Numbered stage clocks: BeginClock starts clock n, EndClock adds the time since then to its
+// total; ReleaseAllClock resets every clock and ShowAllClock reports them. They only measure:
+// the report goes nowhere a user sees (no transcript entry), and an EndClock without its
+// BeginClock adds nothing.
+void BeginClock(int n);
+void EndClock(int n);
+void ReleaseAllClock();
+void ShowAllClock();
+// The total seconds of clock n and how many Begin/End pairs it measured (tests, benchmarks).
+double ClockSeconds(int n);
+int ClockRuns(int n);
 
 }  // namespace kxcommon

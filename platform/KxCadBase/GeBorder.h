@@ -74,6 +74,11 @@ class CGeBorder {
   // 1 when the other piece is the same curve within tol (plan distances), either way round: the
   // ends pair up and the middles lie within tol.
   int IsEqual(const CGeBorder& other, double tol) const;
+  // 1 when the two pieces are parallel: two straight pieces whose chords differ in direction by
+  // at most angTol radians, either sense (distTol is not used for them); two arcs whose circle
+  // centres lie at most distTol apart (concentric). A straight piece and an arc, or a null
+  // piece, are never parallel.
+  int IsParallelTo(const CGeBorder& other, double angTol, double distTol) const;
 
   // Parameters run from 0 at the begin to 1 at the end, in proportion to length (to the swept
   // angle of an arc); beyond [0, 1] they name points of the extended line or circle. z follows
@@ -89,12 +94,24 @@ class CGeBorder {
   // line or circle (a point at an arc's centre answers the begin).
   AcGePoint3d GetClosestPoint(const AcGePoint3d& p, int extend = 0) const;
   double GetClosestDist(const AcGePoint3d& p, int extend = 0) const;
+  // The plan distance between the two pieces: 0 when straight pieces cross or touch, else the
+  // least distance of an end of one to the other, which is exact for straight pieces and for
+  // concentric arcs (the only pairs the callers measure: parallel ones).
+  double GetClosestDist(const CGeBorder& other) const;
   // The point at perpendicular distance d from the centre line, measured from onBorder's
   // projection onto the extended line or circle: positive d lies on the left of the direction of
   // travel (towards the centre of a counter-clockwise arc). z is onBorder's.
   AcGePoint3d GetPtAtPerpDist(const AcGePoint3d& onBorder, double d) const;
   // Unit direction of travel at the projection of p (zero for a null border).
   AcGeVector3d GetTanVct(const AcGePoint3d& p) const;
+  // The point at distance dist along the piece from from's projection (towards the end for a
+  // positive dist), with its parameter. 1 when it lies on the piece (parameter within [0, 1],
+  // ends included), 0 when it lies on the extended line or circle beyond an end (pt and param
+  // are set either way). A null border answers 0 with its begin.
+  int GetPtAtDist(const AcGePoint3d& from, double dist, AcGePoint3d& pt, double& param) const;
+  // The parallel copy dist away on the side dir points to (left of the direction of travel when
+  // dir has a left part at the middle, else right); an arc stays concentric with its sweep.
+  void MoveByZoom(const AcGeVector3d& dir, double dist);
   // Cuts the piece down to the stretch from `from` to `to`, keeping its line or circle: both are
   // projected onto it first, and when `to` comes before `from` the stretch runs against the old
   // direction (the bulge changes sign). Attached object and tags stay; a null border stays as is.
@@ -106,6 +123,9 @@ class CGeBorder {
   void Split(const AcArray<AcGePoint3d>& points, CArray<CGeBorder, const CGeBorder&>& pieces) const;
   // 1 when both ends and the middle of other lie on this piece within tol.
   int IsBorderOn(const CGeBorder& other, double tol = kOnTol) const;
+  // 1 when an end of this piece and an end of other lie within tol of each other in plan (the
+  // boundary counts). 0 when either is null.
+  int IsJoinWith(const CGeBorder& other, double tol) const;
   // The points where this border meets the segments of the polyline (its closing segment only
   // when it is closed), appended to out; points within tol of one another count once, touching
   // counts. Answers how many points out holds then.

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <map>
 
+#include "KxAcEntBase/KxAcLineEnt.h"
+#include "KxAcEntBase/KxAcBan.h"
+#include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxAcEntBase/LiangZZFun.h"
 #include "KxArxBase/TKxAcDbOpenAcTion.h"
+#include "KxArxBase/KxFunHandle.h"
+#include "KxProjectDb/YvComponentManager.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 
@@ -49,4 +54,38 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
     }
     ent->close();
   }
+}
+
+void ComAct::SetUnRecognisedLiangClr(const AcArray<AcDbObjectId>&, int) {}
+int ComAct::GetWidth(AcDbObjectId id, double& w) {
+  TKxAcDbOpenAcTion<CKxAcLineEnt> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+  if (!ent) return 0;
+  w = ent->GetWidth();
+  return 1;
+}
+
+void ComAct::InitTextPos(const AcArray<AcDbObjectId>& ids) {
+  for (int i = 0; i < ids.length(); ++i) {
+    TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(ids[i], AcDb::kForWrite, __FILE__, __LINE__);
+    if (ent) ent->InitTextPosition(100.0);
+  }
+}
+
+int ComAct::IsLx(AcDbObjectId area) {
+  TKxAcDbOpenAcTion<CKxAcBan> slab(area, AcDb::kForRead, __FILE__, __LINE__);
+  return slab ? 0 : 1;
+}
+
+int ComAct::IsDWH(AcDbDatabase* db, AcDbHandle handle, const AcArray<int>& types) {
+  AcDbObjectId id;
+  if (!db || handle.isNull() || !KxFun::cad::Handle2Id(db, handle, id)) return 0;
+  int comId = -1;
+  {
+    TKxAcDbOpenAcTion<CKxAcDwhEnt> dwh(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!dwh) return 0;
+    comId = dwh->GetComId();
+  }
+  if (types.isEmpty()) return 1;
+  const int type = CYvComponentManager::Instance()->GetComType(comId);
+  return types.contains(type) ? 1 : 0;
 }
