@@ -130,6 +130,16 @@ bool openModule(const std::string& path, Module& m, std::string& error) {
 
 std::wstring commandWord(const script::Input& in) { return in.text; }
 
+// A command or action closes what it opened; an object left open could never be opened for
+// write again. True (the run failed, naming the line) when something is left open.
+bool leftOpen(const script::Input& in, const std::string& what) {
+  std::vector<std::string> open = hostplat::openObjects(acdbHostApplicationServices()->workingDatabase());
+  if (open.empty()) return false;
+  script::InputQueue::instance().fail(in.where() + ": " + what + " left " + std::to_string(open.size()) +
+                                      " object(s) open, the first " + open.front());
+  return true;
+}
+
 }  // namespace
 
 void runCommands() {
@@ -142,6 +152,7 @@ void runCommands() {
       try {
         runHostAction(*in);
         mfc::pumpMessages();
+        if (leftOpen(*in, script::toUtf8(in->text))) return;
       } catch (const std::exception& e) {
         q.fail(in->where() + ": " + script::toUtf8(in->text) + " failed: " + e.what());
         return;
@@ -161,12 +172,7 @@ void runCommands() {
       hostplat::invokeCommand(name);
       // Messages the command posted (to bars and windows) are delivered before the next input.
       mfc::pumpMessages();
-      // A command closes what it opened; an object left open could never be opened for write again.
-      if (std::vector<std::string> open = hostplat::openObjects(acdbHostApplicationServices()->workingDatabase()); !open.empty()) {
-        q.fail(in->where() + ": command " + script::toUtf8(name) + " left " + std::to_string(open.size()) +
-               " object(s) open, the first " + open.front());
-        return;
-      }
+      if (leftOpen(*in, "command " + script::toUtf8(name))) return;
     } catch (const script::InputExhausted& e) {
       q.fail(in->where() + ": command " + script::toUtf8(name) + ": " + e.what());
       return;

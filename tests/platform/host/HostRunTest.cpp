@@ -18,6 +18,11 @@
 #include "arx/db/DrawingFile.h"
 #include "arx/db/Object.h"
 #include "arx/ed/CommandStack.h"
+#include "arx/db/Line.h"
+#include "KxArxBase/KxFunEnt.h"
+#include "KxLogicKernel/GjOp.h"
+#include "KxLogicKernel/RegistOpSingle.h"
+#include "testkit/TestKit.h"
 #include "script/InputQueue.h"
 #include "testkit/FloorBuilder.h"
 
@@ -332,6 +337,18 @@ void leakOpen() {
 }
 void closeNothing() {}
 
+// An operation whose tip opens its line for read and forgets to close it.
+class LeakingTipOp : public CGjOp {
+ public:
+  int IsOpEntity(const AcDbObjectId& id) override { return KxFun::ent::IsKindOf(id, AcDbLine::desc()); }
+  int GetTipInfoImp(const AcDbObjectId& id, CString&, CString& tip, CString&, CString&) override {
+    AcDbObject* obj = nullptr;
+    acdbOpenAcDbObject(obj, id, AcDb::kForRead);
+    tip = L"leaky";
+    return 1;
+  }
+};
+
 TEST_F(HostRun, ACommandThatLeavesAnObjectOpenFailsTheRun) {
   AcDbDatabase db;
   gLeaked = db.modelSpaceId();
@@ -348,6 +365,21 @@ TEST_F(HostRun, ACommandThatLeavesAnObjectOpenFailsTheRun) {
   EXPECT_EQ(q.size(), 1u) << "the run went on after the fault";
   AcDbObject* obj = nullptr;
   ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(obj, gLeaked, AcDb::kForRead));
+  obj->close();
+  obj->close();
+
+  // The same holds for what the host hands to the kernel's operations (here a tip).
+  LeakingTipOp op;
+  CRegistOpSingle::RegistMe(90, &op);
+  const AcDbObjectId line = testkit::appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
+  q.reset();
+  q.feed("tip 500,0\nCLEAN\n", "tip.scr");
+  beamhost::runCommands();
+  CRegistOpSingle::UnRegistMe(90, &op);
+  ASSERT_EQ(q.failures().size(), 1u);
+  EXPECT_NE(q.failures()[0].find("tip.scr:1: tip 500,0 left 1 object(s) open"), std::string::npos) << q.failures()[0];
+  EXPECT_EQ(q.size(), 1u) << "the run went on after the fault";
+  ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(obj, line, AcDb::kForRead));
   obj->close();
   obj->close();
   acedRegCmds->removeGroup(L"TEST_GROUP");
