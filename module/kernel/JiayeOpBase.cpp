@@ -2,7 +2,7 @@
 #include "kernel/JiayeOpBase.h"
 
 #include "KxAcEntBase/KxAcJieYe.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "kernel/OpSingleton.h"
 
 CJiayeOpBase* CJiayeOpBase::Instance() { return TOpSingleton<CJiayeOpBase>::Instance(kKind); }

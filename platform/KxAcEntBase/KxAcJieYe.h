@@ -5,6 +5,7 @@
 #include "KxAcEntBase/KxAcDotPolyEnt.h"
 #include "arx/AcArray.h"
 #include "arx/db/Handle.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAcJieYe : public CKxAcDotPolyEnt {
   ACRX_DECLARE_MEMBERS(CKxAcJieYe)
@@ -15,14 +16,14 @@ class CKxAcJieYe : public CKxAcDotPolyEnt {
   bool AcceptsComType(int type) const override { return type == 114; }
 
   AcDbHandle GetZhuHdl() const { return zhu_; }
-  void SetZhuHdl(AcDbHandle column) { zhu_ = column; }
+  void SetZhuHdl(AcDbHandle column) { KxAssertWriteOpen(this, "CKxAcJieYe::SetZhuHdl"); zhu_ = column; }
   // The beams' handles, in the order given (out is replaced).
   void GetLiangsHdl(AcArray<AcDbHandle>& out) const { out = liangs_; }
-  void SetLiangsHdl(const AcArray<AcDbHandle>& beams) { liangs_ = beams; }
+  void SetLiangsHdl(const AcArray<AcDbHandle>& beams) { KxAssertWriteOpen(this, "CKxAcJieYe::SetLiangsHdl"); liangs_ = beams; }
   void GetLiangWidths(AcArray<int>& out) const { out = widths_; }
-  void SetLiangWidths(const AcArray<int>& widths) { widths_ = widths; }
+  void SetLiangWidths(const AcArray<int>& widths) { KxAssertWriteOpen(this, "CKxAcJieYe::SetLiangWidths"); widths_ = widths; }
   double GetHigth() const { return height_; }
-  void SetHigth(double height) { height_ = height; }
+  void SetHigth(double height) { KxAssertWriteOpen(this, "CKxAcJieYe::SetHigth"); height_ = height; }
 
   std::string DrawStyle() const override { return "haunch"; }
 

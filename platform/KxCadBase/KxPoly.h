@@ -4,6 +4,7 @@
 // the normal +Z); arcs are followed by chords within 0.5 drawing units where a test needs a polygon.
 #pragma once
 #include "arx/AcArray.h"
+#include "arx/db/ObjectId.h"
 #include "arx/ge/Point2d.h"
 #include "arx/ge/Point3d.h"
 #include "arx/ge/Vector2d.h"
@@ -43,4 +44,12 @@ class KxPoly {
   static void GetPlPtAndBugle(const AcDbPolyline& pl, AcArray<AcGePoint3d>& pts, AcArray<double>& bulges);
   // Replaces the vertices of pl, keeping whether it is closed; a missing bulge is 0.
   static void ResetPlPtAndBugle(AcDbPolyline& pl, const AcArray<AcGePoint3d>& pts, const AcArray<double>& bulges);
+
+  // One new line or arc per segment of the polyline (the closing one of a closed polyline
+  // included), appended to its database's model space on the current layer, their ids appended
+  // to out in segment order; the polyline stays. Segments of no length give nothing; an arc runs
+  // counter-clockwise about +Z, from the segment's end for a clockwise segment. keepOption is
+  // taken and not used. 1 whenever the entity is a polyline, 0 otherwise (it cannot be opened or
+  // is no polyline).
+  static int BreakPlToLineAndArc(AcDbObjectId pl, AcArray<AcDbObjectId>& out, int keepOption = 0);
 };
