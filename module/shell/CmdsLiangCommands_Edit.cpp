@@ -2,7 +2,7 @@
 // and hands the answer to the beam logic; an input step that does not succeed ends the command
 // without work. SET_XLIANG and SET_XTLIANG flag their beams here, after the logic or the step.
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "arx/doc/DocManager.h"
 #include "arx/ed/AdsTypes.h"
 #include "arx/ed/Editor.h"
