@@ -151,9 +151,11 @@ TEST_F(EditInput, CantileverAnswersAndWhatIsWritten) {
     int code;
     short kind;
     double sh, sl, eh, el;
+    bool reversed = false;  // the beam drawn from 6000 to 0: the chain runs against it
   };
   const std::vector<Case> cases = {
       {"both ends", "pick 3000,0\n500\n1500\n400\n1200\n", RTNORM, 3, 500, 1500, 400, 1200},
+      {"both ends, reversed beam", "pick 3000,0\n500\n1500\n400\n1200\n", RTNORM, 3, 400, 1200, 500, 1500, true},
       {"L skips the start", "pick 3000,0\nL\n400\n1200\n", RTNORM, 2, 0, 0, 400, 1200},
       {"Enter at both heights", "pick 3000,0\n\n\n", RTNONE, 0, 0, 0, 0, 0},
       {"Esc at the first height", "pick 3000,0\n*cancel*\n", RTERROR, 0, 0, 0, 0, 0},
@@ -163,7 +165,7 @@ TEST_F(EditInput, CantileverAnswersAndWhatIsWritten) {
       {"Esc at the selection", "*cancel*\n", RTCAN, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
-    const AcDbObjectId b = addBeam(0, 0, 6000, 0);
+    const AcDbObjectId b = c.reversed ? addBeam(6000, 0, 0, 0) : addBeam(0, 0, 6000, 0);
     testkit::startScript(c.script);
     AcArray<AcDbObjectId> beams;
     EXPECT_EQ(inter().GetXTLiang(beams), c.code) << c.name;
@@ -225,7 +227,9 @@ TEST_F(EditInput, ArchRiseRefusalsAndTheLintelLength) {
     double start = 0, end = 0, rise = 0;
     EXPECT_EQ(inter().GetGLiang(beams, start, end, rise), c.code) << c.name;
     EXPECT_DOUBLE_EQ(rise, c.rise) << c.name;
-    if (c.refusal) EXPECT_TRUE(printed(c.refusal)) << c.name;
+    if (c.refusal) {
+      EXPECT_TRUE(printed(c.refusal)) << c.name;
+    }
   }
   KxFun::ent::Erase(b, true);
 
@@ -272,7 +276,9 @@ TEST_F(EditInput, FoldPointStepsAnswers) {
       AcGePoint3d point;
       double elevation = 0;
       EXPECT_EQ(inter().GetResetZDian(beams, point, elevation), c.code) << c.name;
-      if (c.code == RTNORM) EXPECT_DOUBLE_EQ(elevation, 2800) << c.name;
+      if (c.code == RTNORM) {
+        EXPECT_DOUBLE_EQ(elevation, 2800) << c.name;
+      }
     } else {
       AcArray<AcGePoint3d> points;
       EXPECT_EQ(inter().GetDelZDian(beams, points), c.code) << c.name;
@@ -338,7 +344,9 @@ TEST_F(EditInput, BreakAnswersAndTheRebarWarning) {
     EXPECT_EQ(mode, c.mode) << c.name;
     EXPECT_EQ(points.length(), c.points) << c.name;
     EXPECT_EQ(GroupFun::IsGroupId(group), c.grouped) << c.name;
-    if (c.message) EXPECT_TRUE(printed(c.message)) << c.name;
+    if (c.message) {
+      EXPECT_TRUE(printed(c.message)) << c.name;
+    }
   }
   // The group went with the span entity only.
   for (const AcDbObjectId& s : spans) EXPECT_TRUE(KxFun::ent::IsObjectValid(s));
