@@ -37,6 +37,16 @@ class CCADInterCmnLiang {
   // order, until Enter (1, possibly none) or Esc (0); then the elevation-bar check (0 on failure).
   int GetLiang_Line(AcArray<AcDbObjectId>& ids);
 
+  // Side-haunch input (CADInterCmnLiang_JiaYe.cpp).
+  // Foundation beams, foundation tie beams and columns picked at one prompt, on shown levels:
+  // the beams to beams, the columns to columns (both appended, in selection order). 1 when
+  // anything was kept, else 0.
+  int GetJiaYeSide(AcArray<AcDbObjectId>& beams, AcArray<AcDbObjectId>& columns);
+  // The automatic-haunch dialog: its haunch components, and the columns on shown levels of the
+  // whole drawing or of the pick made in it (columns replaced). 1, or -5002 when cancelled
+  // with both lists untouched.
+  int GetJiaYeSideAuto(AcArray<AcDbObjectId>& columns, AcArray<int>& haunchComIds);
+
  private:
   CCADInterCmnLiang() = default;
 };

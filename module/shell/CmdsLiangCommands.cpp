@@ -47,6 +47,4 @@ void CCmdsLiangCommands::OnAutoDrawGuoLiang() {}
 void CCmdsLiangCommands::OnAutoDrawQuanLiang() {}
 void CCmdsLiangCommands::OnSetGLGZ() {}
 void CCmdsLiangCommands::OnSetXTLiang() {}
-void CCmdsLiangCommands::OnLiangJiaYeSide() {}
-void CCmdsLiangCommands::OnLiangJiaYeSideAuto() {}
 void CCmdsLiangCommands::OnLiangHeXinQuSet() {}

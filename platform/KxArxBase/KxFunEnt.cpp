@@ -51,6 +51,15 @@ int CloneObject(AcDbObjectId src, AcDbObjectId& clone) {
   return kNorm;
 }
 
+int IsKindOf(AcDbObjectId id, AcRxClass* cls) {
+  if (!cls) return 0;
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk || !obj) return 0;
+  const int kind = obj->isKindOf(cls) ? 1 : 0;
+  obj->close();
+  return kind;
+}
+
 int Erase(AcDbObjectId id, bool erase) {
   // An erased object opens only when asked, which bringing one back needs.
   AcDbObject* obj = nullptr;

@@ -7,6 +7,7 @@
 #include "arx/ge/Vector3d.h"
 
 class AcDbDatabase;
+class AcRxClass;
 
 namespace KxFun {
 namespace ent {
@@ -16,6 +17,8 @@ namespace ent {
 int IsObjectValid(AcDbObjectId id);
 // The database of the id; null for the null id.
 AcDbDatabase* GetDbFromId(AcDbObjectId id);
+// 1 when the object opens for read and is of the class or one derived from it, else 0.
+int IsKindOf(AcDbObjectId id, AcRxClass* cls);
 
 // A copy of the entity (its own fields and extension data, as its class copies them) appended
 // to the block that owns the source, closed. 5100 (RTNORM) with clone set; -5001 (RTERROR),

@@ -33,4 +33,8 @@ int IsNumeric(const wchar_t* text);
 // so "a;;b" gives three pieces; an empty text gives none.
 void Split(const CString& text, const CString& separators, CStringArray& out);
 
+// The nearest whole number, halves away from zero (a beam width of 299.6 is 300); values beyond
+// the 32-bit range, and NaN, give 0.
+int GetNear(double value);
+
 }  // namespace kxcommon

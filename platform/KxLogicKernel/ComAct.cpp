@@ -7,6 +7,7 @@
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxAcEntBase/LiangZZFun.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxComponentsService/ComsService.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 
@@ -49,4 +50,10 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
     }
     ent->close();
   }
+}
+
+CString ComAct::GetComLayer(int comId, const wchar_t* defaultLayer) {
+  YvPubCls::GjLayerParam_T layer;
+  if (CComsService::GetGjLayerParamByComId(comId, layer) && !layer.m_strLayerName.IsEmpty()) return layer.m_strLayerName;
+  return CString(defaultLayer ? defaultLayer : L"");
 }

@@ -4,6 +4,7 @@
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Vector3d.h"
+#include "mfc/CString.h"
 
 class AcDbDatabase;
 
@@ -18,4 +19,7 @@ class ComAct {
   // annotation text of its component (LiangZZFun::GetJZBZInfo) and marks it for redraw; one pass
   // over the drawing, none for an empty list or a null database.
   static void RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds);
+  // The layer of a component's entities: the layer of its type's entry in the project's layer
+  // table, else defaultLayer (also for an entry without a layer name).
+  static CString GetComLayer(int comId, const wchar_t* defaultLayer);
 };
