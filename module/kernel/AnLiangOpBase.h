@@ -9,4 +9,9 @@ class CAnLiangOpBase : public CLiangOpBase {
   static void Release();
   static bool Exists();
   ~CAnLiangOpBase() override = default;
+
+  // Attached objects: what the entities rest on (their bodies in the _Attach source file).
+  // The changed walls choose the concealed beams' host wall anew.
+  void UpdateAttachImp(const AcArray<AcDbObjectId>& own, const AcArray<AcDbObjectId>& changed) override;
+  // End of attached objects.
 };

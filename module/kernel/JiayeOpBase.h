@@ -9,4 +9,9 @@ class CJiayeOpBase : public CCusDotTypeOpBase {
   static void Release();
   static bool Exists();
   ~CJiayeOpBase() override = default;
+
+  // Attached objects: what the entities rest on (their bodies in the _Attach source file).
+  // The foundation beams (types 104, 107) of the working drawing that lie at the haunch.
+  int GetAttachObjsImp(const AcDbObjectId& id, AcArray<AcDbObjectId>& out) override;
+  // End of attached objects.
 };

@@ -4,6 +4,7 @@
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Vector3d.h"
+#include "arx/db/Handle.h"
 #include "mfc/CString.h"
 
 class AcDbDatabase;
@@ -22,4 +23,9 @@ class ComAct {
   // The layer of a component's entities: the layer of its type's entry in the project's layer
   // table, else defaultLayer (also for an entry without a layer name).
   static CString GetComLayer(int comId, const wchar_t* defaultLayer);
+  // 1 when the handle names a wall (CKxAcWall) of db that is not erased.
+  static int IsQiang(AcDbDatabase* db, AcDbHandle handle);
+  // 1 when the handle names an opening (CKxAcDwhEnt or CKxAcPc_Diff) of db that is not erased
+  // and, when types is not empty, whose component is of one of those types.
+  static int IsDWH(AcDbDatabase* db, AcDbHandle handle, const AcArray<int>& types);
 };
