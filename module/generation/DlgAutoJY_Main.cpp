@@ -109,8 +109,10 @@ void CDlgAutoJY_Main::OnModify() {
   const int comId = m_arrJiaYeComIds[row];
   int chosen = -1;
   CKXUI_Context::GetSelectVectorDlg(comId, CComponentsContainer::GetComParms_VectorID(comId), chosen, 1);
-  // The window may have given the component another section form: the row shows what it is now.
+  // The window may have given the component another section form: the row shows what it is
+  // now, and stays selected.
   RebuildList();
+  m_listComponents.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
 }
 
 void CDlgAutoJY_Main::OnProperty() {
