@@ -480,8 +480,3 @@ int CSideJiaYeLogic::ContainsAll(const AcArray<AcDbObjectId>& a, const AcArray<A
     if (!a.contains(b[i])) return 0;
   return 1;
 }
-
-void CSideJiaYeLogic::FreeLines(CArray<KxOdPLine*>& lines) {
-  for (int i = 0; i < static_cast<int>(lines.GetSize()); ++i) delete lines[i];
-  lines.RemoveAll();
-}

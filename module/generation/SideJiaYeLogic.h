@@ -124,7 +124,11 @@ class CSideJiaYeLogic {
   int NormalisedOutline(AcDbObjectId column, AcDbPolyline& outline);
   // The candidates whose boxes meet the box, in candidate order.
   AcArray<AcDbObjectId> CandidatesNear(AcDbDatabase* db, const AcArray<AcDbObjectId>& candidates, const AcDbPolyline& area, double reach);
-  void FreeLines(CArray<KxOdPLine*>& lines);
+  // For the chosen component: its form and sizes, the corner lines with their widths, and the
+  // outline made of them (with the corner vertex of a single line). 0 when the sizes cannot be
+  // read or no line results.
+  int ShapeOfForm(const AcDbPolyline& columnOutline, const AcArray<AcDbObjectId>& beams, CArray<KxOdPLine*>& lines, AcArray<int>& widths,
+                  AcDbPolyline& outline);
 
   double m_dRefLength = 500.0;
   CArray<CGeBorder> m_arrBorders;

@@ -137,6 +137,20 @@ int CSideJiaYeLogic::AddCornerVertex(AcDbPolyline& outline, const AcArray<AcDbOb
   return 1;
 }
 
+int CSideJiaYeLogic::ShapeOfForm(const AcDbPolyline& columnOutline, const AcArray<AcDbObjectId>& beams, CArray<KxOdPLine*>& lines,
+                                 AcArray<int>& widths, AcDbPolyline& outline) {
+  m_nForm = CComponentsContainer::GetComParms_VectorID(m_nComId);
+  if (!ReadJiaYeSizes()) return 0;
+  MakeCornerLines(columnOutline, lines, widths);
+  // A haunch without a line would be an empty shape at the column.
+  if (lines.GetSize() == 0) return 0;
+  BuildOutline(lines, outline);
+  // A single-line haunch is stored with its corner vertex, so the duplicate test compares the
+  // outline it will have.
+  if (lines.GetSize() == 1) AddCornerVertex(outline, beams);
+  return 1;
+}
+
 int CSideJiaYeLogic::CreateJiaYe(AcDbObjectId column, const AcArray<AcDbObjectId>& candidates, AcDbObjectId& out, int automatic) {
   InitFromColumn(column);
   AcDbPolyline columnOutline;
@@ -164,19 +178,10 @@ int CSideJiaYeLogic::CreateJiaYe(AcDbObjectId column, const AcArray<AcDbObjectId
       return 0;
     }
   }
-  m_nForm = CComponentsContainer::GetComParms_VectorID(m_nComId);
-  if (!ReadJiaYeSizes()) return 0;
-
   LineList lines;
   AcArray<int> widths;
-  MakeCornerLines(columnOutline, lines.lines, widths);
-  if (lines.lines.GetSize() == 0) return 0;
   AcDbPolyline outline;
-  BuildOutline(lines.lines, outline);
-  // A single-line haunch is stored with its corner vertex, so the duplicate test compares the
-  // outline it will have.
-  if (lines.lines.GetSize() == 1) AddCornerVertex(outline, beams);
-  if (HasSameJiaYe(outline)) return 0;
+  if (!ShapeOfForm(columnOutline, beams, lines.lines, widths, outline) || HasSameJiaYe(outline)) return 0;
 
   auto haunch = std::make_unique<CKxAcJieYe>();
   const int comSet = haunch->SetComId(m_nComId);
@@ -237,15 +242,10 @@ int CSideJiaYeLogic::RegenerateJiaYe(CKxAcJieYe* haunch, const AcArray<AcDbObjec
     acutPrintf(kMismatch);
     return 0;
   }
-  m_nForm = CComponentsContainer::GetComParms_VectorID(m_nComId);
-  if (!ReadJiaYeSizes()) return 0;
   LineList lines;
   AcArray<int> widths;
-  MakeCornerLines(columnOutline, lines.lines, widths);
-  if (lines.lines.GetSize() == 0) return 0;
   AcDbPolyline outline;
-  BuildOutline(lines.lines, outline);
-  if (lines.lines.GetSize() == 1) AddCornerVertex(outline, beams);
+  if (!ShapeOfForm(columnOutline, beams, lines.lines, widths, outline)) return 0;
 
   const bool upgraded = !haunch->isWriteEnabled();
   if (upgraded && haunch->upgradeOpen() != Acad::eOk) return 0;

@@ -8,7 +8,7 @@
 #include "KxAxisArx/KxAxisLine.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
-#include "arx/db/LayerTable.h"
+#include "testkit/TestKit.h"
 
 namespace testkit {
 
@@ -16,45 +16,22 @@ namespace {
 
 const wchar_t* const kBeamLayer = L"梁";
 
-AcDbObjectId appendTo(AcDbBlockTableRecord* ms, AcDbEntity* ent) {
-  AcDbObjectId id;
-  if (ms->appendAcDbEntity(id, ent) != Acad::eOk) {
-    delete ent;
-    return id;
-  }
-  ent->close();
-  return id;
-}
-
-void layerColour(AcDbDatabase& db, const wchar_t* name, Adesk::UInt16 color) {
-  AcDbLayerTable* table = nullptr;
-  if (acdbOpenObject(table, db.layerTableId(), AcDb::kForRead) != Acad::eOk) return;
-  AcDbLayerTableRecord* rec = nullptr;
-  if (table->getAt(name, rec, AcDb::kForWrite) == Acad::eOk) {
-    rec->setColorIndex(color);
-    rec->close();
-  }
-  table->close();
-}
-
 }  // namespace
 
 Foundation buildFoundation(AcDbDatabase& db, const FoundationSpec& layout) {
   Foundation out;
-  AcDbBlockTableRecord* ms = nullptr;
-  if (acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForWrite) != Acad::eOk) return out;
   const double s = layout.spacing, w = layout.baysX * s, h = layout.baysY * s;
 
   for (int i = 0; i <= layout.baysX; ++i) {
     auto* a = new CKxAxisLine(AcGePoint3d(i * s, -layout.overhang, 0), AcGePoint3d(i * s, h + layout.overhang, 0), std::to_wstring(i + 1));
     a->setLayer(layers::kAxis);
-    out.axes.append(appendTo(ms, a));
+    out.axes.append(testkit::appendToModelSpace(db, a));
   }
   for (int j = 0; j <= layout.baysY; ++j) {
     std::wstring label(1, static_cast<wchar_t>(L'A' + j % 26));
     auto* a = new CKxAxisLine(AcGePoint3d(-layout.overhang, j * s, 0), AcGePoint3d(w + layout.overhang, j * s, 0), label);
     a->setLayer(layers::kAxis);
-    out.axes.append(appendTo(ms, a));
+    out.axes.append(testkit::appendToModelSpace(db, a));
   }
 
   auto column = [&](double x, double y) {
@@ -64,7 +41,7 @@ Foundation buildFoundation(AcDbDatabase& db, const FoundationSpec& layout) {
     c->SetDiBG(layout.columnBottom);
     c->SetDingBG(layout.columnTop);
     c->setLayer(layers::kColumn);
-    out.columns.append(appendTo(ms, c));
+    out.columns.append(testkit::appendToModelSpace(db, c));
   };
   for (int j = 0; j <= layout.baysY; ++j)
     for (int i = 0; i <= layout.baysX; ++i) {
@@ -81,7 +58,7 @@ Foundation buildFoundation(AcDbDatabase& db, const FoundationSpec& layout) {
     b->SetHeight(tie ? 500 : 800);
     b->SetName(tie ? L"DKL1" : L"JCL1");
     b->setLayer(kBeamLayer);
-    (tie ? out.tieBeams : out.beams).append(appendTo(ms, b));
+    (tie ? out.tieBeams : out.beams).append(testkit::appendToModelSpace(db, b));
   };
   for (int j = 0; j <= layout.baysY; ++j)
     for (int i = 0; i < layout.baysX; ++i) beam(i * s, j * s, (i + 1) * s, j * s, false);
@@ -96,10 +73,9 @@ Foundation buildFoundation(AcDbDatabase& db, const FoundationSpec& layout) {
     beam(w, y, w + s, y, true);
     beam(w + s, y, w + s, y - s, true);
   }
-  ms->close();
-  layerColour(db, layers::kAxis, 1);
-  layerColour(db, layers::kColumn, 1);
-  layerColour(db, kBeamLayer, 2);
+  colourLayer(db, layers::kAxis, 1);
+  colourLayer(db, layers::kColumn, 1);
+  colourLayer(db, kBeamLayer, 2);
   return out;
 }
 
