@@ -274,6 +274,31 @@ TEST_F(SideJiaYe, ASingleLineHaunchIsNotMadeTwice) {
   EXPECT_EQ(countHaunches(), 1);
 }
 
+// A touching beam whose elevations cannot be read is left out; the column still gets its haunch
+// from the other beams.
+TEST_F(SideJiaYe, ABeamWithoutElevationsDoesNotSpoilTheColumn) {
+  CProjectData::Component bare = *CProjectData::Instance().component(ids::beam(104));
+  bare.id = 92;
+  bare.attributes[L"Yv_ParmType"].erase(L"JDBG");
+  CProjectData::Instance().addComponent(bare);
+  const AcDbObjectId column = addColumn();
+  addBeam({0, 0, 6000, 0});
+  addBeam({0, 0, 0, 6000});
+  const AcDbObjectId unreadable = addBeam({0, 0, -6000, 0});
+  {
+    CKxAcLiang* b = nullptr;
+    ASSERT_EQ(acdbOpenObject(b, unreadable, AcDb::kForWrite), Acad::eOk);
+    ASSERT_TRUE(b->SetComId(92));
+    b->close();
+  }
+  CSideJiaYeLogic generator;
+  AcArray<AcDbObjectId> touching;
+  ASSERT_EQ(generator.FindTouchingBeams(column, beams_, touching), 1);
+  EXPECT_EQ(touching, (AcArray<AcDbObjectId>{beams_[0], beams_[1]}));
+  AcDbObjectId haunch;
+  EXPECT_EQ(makeManual(column, ids::kHaunchL, haunch), 1);
+}
+
 TEST_F(SideJiaYe, ManualModeRefusesAComponentThatDoesNotFit) {
   const AcDbObjectId column = addColumn();
   addBeam({-6000, 0, 6000, 0});
