@@ -175,7 +175,13 @@ AcArray<AcDbObjectId> CSideJiaYeLogic::CandidatesNear(AcDbDatabase* db, const Ac
   std::vector<int> found;
   for (int i = 0; i < hits.length(); ++i) {
     auto it = m_mapCandidate.find(hits[i]);
-    if (it != m_mapCandidate.end()) found.push_back(it->second);
+    if (it == m_mapCandidate.end()) continue;
+    // Another list in the same place: the positions are those of the old one.
+    if (it->second >= candidates.length() || candidates[it->second] != hits[i]) {
+      m_pIndexed = nullptr;
+      return CandidatesNear(db, candidates, area, reach);
+    }
+    found.push_back(it->second);
   }
   std::sort(found.begin(), found.end());
   found.erase(std::unique(found.begin(), found.end()), found.end());
