@@ -1,7 +1,7 @@
 // The automatic-haunch dialog.
 #include "generation/DlgAutoJY_Main.h"
 
-#include "KxComponentsService/KXUIContext.h"
+#include "KxComponentsService/KXUI_Context.h"
 #include "KxLogicKernel/GjSelBase.h"
 #include "KxLogicKernel/RegistOpSingle.h"
 #include "KxProjectDb/ComponentsContainer.h"

@@ -14,4 +14,10 @@ class CJiayeOpBase : public CCusDotTypeOpBase {
   // The foundation beams (types 104, 107) of the working drawing that lie at the haunch.
   int GetAttachObjsImp(const AcDbObjectId& id, AcArray<AcDbObjectId>& out) override;
   // End of attached objects.
+  // Slot 7: 1 for a haunch; 0 for anything else or an id that does not open.
+  int IsOpEntity(const AcDbObjectId& id) override;
+  // Slot 10: 1 for the component types 114.
+  int IsOpComType(int comType) override;
+  // Slot 12: the entity class's own type filter.
+  int GetSelFilter(resbuf*& filter) override;
 };

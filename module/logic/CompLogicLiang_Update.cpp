@@ -1,7 +1,6 @@
 // The update of beams from the project database: attached wall or opening, size, name, text
 // position, layer display and span widths, for one beam or a list; and the removal of groups
 // left with a single beam, with the overlap trimming that follows it.
-#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -24,10 +23,8 @@
 #include "KxProjectDb/YvComponentManager.h"
 #include "KxWuboProjectArx/GroupFun.h"
 #include "arx/db/Database.h"
-#include "arx/db/Extents.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/Crt.h"
-#include "shell/LiangCreate.h"
 #include "shell/LiangQuery.h"
 
 namespace {
@@ -88,134 +85,6 @@ void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectI
 double planLength(AcDbObjectId id) {
   const CGeBorder border = CGeLineOpr::CreateBorder(id);
   return border.IsNull() ? 0 : border.GetLength();
-}
-
-// --- Overlap trimming among loose beams -------------------------------------------------------
-// The smallest form the group removal needs: each loose beam, in order, is cut back where it
-// overlaps, collinear, another loose beam of the same kind and level; the beam is replaced by its
-// uncovered pieces or erased when covered. Only straight beams are cut; arcs are left whole.
-
-// How near two centre lines must run, and how much they must overlap, to count as one beam
-// drawn twice: the rounding of stored coordinates, well below any beam width.
-constexpr double kOverlapTol = 1.0;
-// How far around a beam other beams are looked for: the half width of the kernel's search band.
-constexpr double kBandHalfWidth = 200;
-
-struct LooseBeam {
-  AcDbObjectId id;
-  int comId = -1, comType = 0;
-  AcGePoint3d begin, end;
-  bool straight = false, sloped = false, lintel = false;
-  double startBG = 0;
-  bool hasBG = false;
-};
-
-bool readLoose(AcDbObjectId id, LooseBeam& out) {
-  {
-    BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
-    if (!beam) return false;
-    out.id = id;
-    out.comId = beam->GetComId();
-    out.begin = beam->GetBeginPoint();
-    out.end = beam->GetEndPoint();
-    out.straight = std::fabs(beam->GetBulge()) < 1e-9;
-    out.sloped = beam->IsXLiang() != 0;
-    out.lintel = beam->isKindOf(CKxAcGuoLiang::desc());
-  }
-  out.comType = comTypeOf(out.comId);
-  double e = 0;
-  out.hasBG = CCompLogicLiang::Instance()->GetBG(id, out.startBG, e) != 0;
-  return true;
-}
-
-// Kinds that never cut another kind; the same type always may.
-bool mayCut(const LooseBeam& p, const LooseBeam& e) {
-  auto special = [](int t) { return t == 105 || t == 106 || t == 111 || t == 112; };
-  if (p.comType != e.comType && (special(p.comType) || special(e.comType))) return false;
-  if (p.sloped || e.sloped || !p.hasBG || !e.hasBG) return false;
-  return std::fabs(p.startBG - e.startBG) < 1e-6;
-}
-
-// The parameter interval [t0, t1] of e along p (p runs 0 .. len); false when not collinear.
-bool collinearInterval(const LooseBeam& p, const LooseBeam& e, double& t0, double& t1) {
-  const double dx = p.end.x - p.begin.x, dy = p.end.y - p.begin.y, len = std::hypot(dx, dy);
-  if (len < kOverlapTol) return false;
-  const double ux = dx / len, uy = dy / len;
-  auto along = [&](const AcGePoint3d& q) { return (q.x - p.begin.x) * ux + (q.y - p.begin.y) * uy; };
-  auto across = [&](const AcGePoint3d& q) { return std::fabs(-(q.x - p.begin.x) * uy + (q.y - p.begin.y) * ux); };
-  if (across(e.begin) > kOverlapTol || across(e.end) > kOverlapTol) return false;
-  t0 = along(e.begin);
-  t1 = along(e.end);
-  if (t0 > t1) std::swap(t0, t1);
-  return true;
-}
-
-// Cuts one loose beam against the others near it; the others are not changed.
-void cutOverlap(const LooseBeam& p, const std::vector<LooseBeam>& loose, const std::set<AcDbObjectId>& looseIds) {
-  if (p.lintel || !p.straight) return;
-  AcDbDatabase* db = KxFun::ent::GetDbFromId(p.id);
-  if (!db) return;
-  AcDbExtents box;
-  box.addPoint(p.begin);
-  box.addPoint(p.end);
-  box.expandBy(kBandHalfWidth);
-  const double len = std::hypot(p.end.x - p.begin.x, p.end.y - p.begin.y);
-  std::vector<std::pair<double, double>> covered;
-  const AcDbObjectIdArray near = db->queryBox(box);
-  for (int i = 0; i < near.length(); ++i) {
-    const AcDbObjectId eid = near[i];
-    if (eid == p.id || !looseIds.count(eid) || !KxFun::ent::IsObjectValid(eid)) continue;
-    LooseBeam e;
-    auto it = std::find_if(loose.begin(), loose.end(), [&](const LooseBeam& l) { return l.id == eid; });
-    if (it != loose.end()) {
-      e = *it;
-    } else if (!readLoose(eid, e)) {
-      continue;
-    }
-    if (!e.straight || !mayCut(p, e)) continue;
-    double t0 = 0, t1 = 0;
-    if (!collinearInterval(p, e, t0, t1)) continue;
-    t0 = std::max(t0, 0.0);
-    t1 = std::min(t1, len);
-    if (t1 - t0 > kOverlapTol) covered.emplace_back(t0, t1);
-  }
-  if (covered.empty()) return;
-  std::sort(covered.begin(), covered.end());
-  // The uncovered stretches of [0, len].
-  std::vector<std::pair<double, double>> rest;
-  double at = 0;
-  for (const auto& c : covered) {
-    if (c.first > at) rest.emplace_back(at, c.first);
-    at = std::max(at, c.second);
-  }
-  if (at < len) rest.emplace_back(at, len);
-  const double ux = (p.end.x - p.begin.x) / len, uy = (p.end.y - p.begin.y) / len, uz = (p.end.z - p.begin.z) / len;
-  auto pointAt = [&](double t) { return AcGePoint3d(p.begin.x + ux * t, p.begin.y + uy * t, p.begin.z + uz * t); };
-  bool replaced = rest.empty();
-  for (const auto& r : rest) {
-    AcDbObjectId piece;
-    if (!CreateLiangEnt(p.comId, pointAt(r.first), pointAt(r.second), 0, piece)) continue;
-    CCompLogicLiang::Instance()->CopyLiangProp(piece, p.id);
-    replaced = true;
-  }
-  // A beam none of whose pieces could be made stays whole rather than vanish.
-  if (!replaced) return;
-  BeamOpen beam(p.id, AcDb::kForWrite, __FILE__, __LINE__);
-  if (beam) beam->erase();
-}
-
-void cutOverlapsAmong(const AcArray<AcDbObjectId>& ids) {
-  std::vector<LooseBeam> loose;
-  std::set<AcDbObjectId> looseIds;
-  for (int i = 0; i < ids.length(); ++i) {
-    LooseBeam b;
-    if (readLoose(ids[i], b)) {
-      loose.push_back(b);
-      looseIds.insert(ids[i]);
-    }
-  }
-  for (const LooseBeam& b : loose)
-    if (KxFun::ent::IsObjectValid(b.id)) cutOverlap(b, loose, looseIds);
 }
 
 }  // namespace
@@ -399,6 +268,6 @@ int CCompLogicLiang::RemoveSingleGroups(const AcArray<AcDbObjectId>& ids) {
     GroupFun::RemoveGroup(groups[i], 0);
     loose.append(members[0]);
   }
-  cutOverlapsAmong(loose);
+  CutOverlapLiangs(loose);
   return 1;
 }

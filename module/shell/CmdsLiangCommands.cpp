@@ -18,12 +18,6 @@ void CCmdsLiangCommands::Release() {
 }
 
 void CCmdsLiangCommands::OnTest() {}
-void CCmdsLiangCommands::OnDrawLiangMouth() {}
-void CCmdsLiangCommands::OnDrawLiangRect() {}
-void CCmdsLiangCommands::OnDrawLiangCircle() {}
-void CCmdsLiangCommands::OnDrawLiangAxis() {}
-void CCmdsLiangCommands::OnDrawLiangAxisLine() {}
-void CCmdsLiangCommands::OnDrawLiangLine() {}
 void CCmdsLiangCommands::OnChangeDircLiang() {}
 void CCmdsLiangCommands::OnMoveLiang() {}
 void CCmdsLiangCommands::OnCopyMoveLiang() {}
@@ -37,14 +31,6 @@ void CCmdsLiangCommands::OnSetGLiang() {}
 void CCmdsLiangCommands::OnSetZLiang() {}
 void CCmdsLiangCommands::OnDelZDian() {}
 void CCmdsLiangCommands::OnResetZDian() {}
-void CCmdsLiangCommands::OnDrawQuanLiang() {}
 void CCmdsLiangCommands::OnDrawQLiangContinue() {}
-void CCmdsLiangCommands::OnDrawQuanLiangMouth() {}
-void CCmdsLiangCommands::OnDrawQuanLiangRect() {}
-void CCmdsLiangCommands::OnDrawQuanLiangCircle() {}
-void CCmdsLiangCommands::OnDrawGuoLiang() {}
-void CCmdsLiangCommands::OnAutoDrawGuoLiang() {}
-void CCmdsLiangCommands::OnAutoDrawQuanLiang() {}
-void CCmdsLiangCommands::OnSetGLGZ() {}
 void CCmdsLiangCommands::OnSetXTLiang() {}
 void CCmdsLiangCommands::OnLiangHeXinQuSet() {}

@@ -41,6 +41,9 @@ class CKxAcJieYe : public CKxAcDotPolyEnt {
   // The outline, then each haunch line as an open polyline.
   bool worldDraw(AcGiWorldDraw* wd) const override;
 
+  // Type-name filter for selections; the caller frees the list with acutRelRb.
+  static int GetFilterForJiaye(resbuf*& filter);
+
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   void copyFieldsFrom(const AcDbObject& other) override;

@@ -3,12 +3,17 @@
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 #include "KxArxBase/KxAcDbOpenAction.h"
+#include "arx/Acad.h"
 #include "arx/db/BlockTable.h"
+#include "arx/db/Curve.h"
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
+#include "arx/ge/Matrix3d.h"
+#include "arx/db/IdMapping.h"
 
 namespace KxFun {
 namespace ent {
@@ -51,13 +56,48 @@ int CloneObject(AcDbObjectId src, AcDbObjectId& clone) {
   return kNorm;
 }
 
-int IsKindOf(AcDbObjectId id, AcRxClass* cls) {
+int IsKindOf(AcDbObjectId id, const AcRxClass* cls) {
   if (!cls) return 0;
   AcDbObject* obj = nullptr;
   if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk || !obj) return 0;
-  const int kind = obj->isKindOf(cls) ? 1 : 0;
+  const bool kind = obj->isKindOf(cls);
   obj->close();
-  return kind;
+  return kind ? 1 : 0;
+}
+
+int Move(AcDbObjectId id, const AcGeVector3d& offset) {
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk || !ent) return RTERROR;
+  const Acad::ErrorStatus es = ent->transformBy(AcGeMatrix3d::translation(offset));
+  ent->close();
+  return es == Acad::eOk ? RTNORM : RTERROR;
+}
+
+int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point, double& param) {
+  return curve.getParamAtPoint(point, param) == Acad::eOk ? 1 : 0;
+}
+
+int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point) {
+  double param = 0;
+  return GetParamAtPoint(curve, point, param);
+}
+
+int WBlockCloneObjs(AcDbDatabase* source, const AcArray<AcDbObjectId>& ids, AcDbDatabase* dest, AcArray<AcDbObjectId>& copies) {
+  if (!source || !dest) return 0;
+  AcDbIdMapping map;
+  map.setOrigDb(source);
+  AcDbObjectIdArray list;
+  for (int i = 0; i < ids.length(); ++i) list.append(ids[i]);
+  const Acad::ErrorStatus es = dest->wblockCloneObjects(list, dest->modelSpaceId(), map, AcDb::kDrcIgnore);
+  int copied = 0;
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbIdPair pair(ids[i], AcDbObjectId(), false);
+    if (map.compute(pair) && pair.isCloned() && !pair.value().isNull()) {
+      copies.append(pair.value());
+      ++copied;
+    }
+  }
+  return es == Acad::eOk && copied == ids.length() ? 1 : 0;
 }
 
 int Erase(AcDbObjectId id, bool erase) {
@@ -121,6 +161,29 @@ void SortPoints(AcArray<AcGePoint3d>& points, const AcGeVector3d& dir, AcArray<A
 bool IsVectorSameLine(const AcGeVector3d& a, const AcGeVector3d& b, double tol) {
   if (a.length() == 0 || b.length() == 0) return false;
   return a.isParallelTo(b, AcGeTol(1e-10, tol));
+}
+
+void RemoveSameObjs(AcArray<AcDbObjectId>& ids) {
+  std::unordered_set<AcDbObjectId> seen;
+  AcArray<AcDbObjectId> kept;
+  for (const AcDbObjectId& id : ids)
+    if (seen.insert(id).second) kept.append(id);
+  ids = kept;
+}
+
+void GetObjIdSame(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, AcArray<AcDbObjectId>& same) {
+  std::unordered_set<AcDbObjectId> inB(b.begin(), b.end()), taken;
+  for (const AcDbObjectId& id : a)
+    if (inB.count(id) && taken.insert(id).second) same.append(id);
+}
+
+void HighLight(const AcArray<AcDbObjectId>& ids) {
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* e = nullptr;
+    if (id.isNull() || acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
+    e->highlight();
+    e->close();
+  }
 }
 
 }  // namespace ent

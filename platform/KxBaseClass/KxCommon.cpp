@@ -1,7 +1,10 @@
 // Fuzzy comparison and number texts of the common functions.
 #include "KxBaseClass/KxCommon.h"
 
+#include <chrono>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
@@ -78,6 +81,61 @@ void Split(const CString& text, const CString& separators, CStringArray& out) {
 int GetNear(double value) {
   if (!(std::fabs(value) < 2147483647.0)) return 0;
   return static_cast<int>(std::lround(value));
+}
+
+namespace {
+
+struct StageClock {
+  std::chrono::steady_clock::time_point started;
+  bool running = false;
+  double seconds = 0;
+  int runs = 0;
+};
+
+std::map<int, StageClock>& clocks() {
+  static std::map<int, StageClock> all;
+  return all;
+}
+
+}  // namespace
+
+void BeginClock(int n) {
+  StageClock& c = clocks()[n];
+  c.started = std::chrono::steady_clock::now();
+  c.running = true;
+}
+
+void EndClock(int n) {
+  auto it = clocks().find(n);
+  if (it == clocks().end() || !it->second.running) return;
+  it->second.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - it->second.started).count();
+  it->second.running = false;
+  ++it->second.runs;
+}
+
+void ReleaseAllClock() { clocks().clear(); }
+
+void ShowAllClock() {}
+
+double ClockSeconds(int n) {
+  auto it = clocks().find(n);
+  return it == clocks().end() ? 0 : it->second.seconds;
+}
+
+int ClockRuns(int n) {
+  auto it = clocks().find(n);
+  return it == clocks().end() ? 0 : it->second.runs;
+}
+
+}  // namespace kxcommon
+
+namespace kxcommon {
+
+int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol) {
+  if (lo1 > hi1) std::swap(lo1, hi1);
+  if (lo2 > hi2) std::swap(lo2, hi2);
+  const double gap = std::max(lo1, lo2) - std::min(hi1, hi2);
+  return (mode ? gap <= tol : gap < -tol) ? 1 : 0;
 }
 
 }  // namespace kxcommon

@@ -24,6 +24,10 @@ CString SimpleStr(double value, int decimals = 3);
 CString CStr(int value);
 CString CStr(double value);
 
+// Whether two ranges meet. Reversed bounds are put right first. Mode non-zero: a gap of at most
+// tol counts as meeting (touching counts); mode 0: they must overlap by more than tol.
+int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol);
+
 // Nonzero when the whole text is one decimal number: surrounding blanks allowed, an optional
 // sign, digits with at most one decimal point (at least one digit), an optional exponent.
 // Null and empty texts are not numbers.
@@ -36,5 +40,17 @@ void Split(const CString& text, const CString& separators, CStringArray& out);
 // The nearest whole number, halves away from zero (a beam width of 299.6 is 300); values beyond
 // the 32-bit range, and NaN, give 0.
 int GetNear(double value);
+
+// Numbered stage clocks: BeginClock starts clock n, EndClock adds the time since then to its
+// total; ReleaseAllClock resets every clock and ShowAllClock reports them. They only measure:
+// the report goes nowhere a user sees (no transcript entry), and an EndClock without its
+// BeginClock adds nothing.
+void BeginClock(int n);
+void EndClock(int n);
+void ReleaseAllClock();
+void ShowAllClock();
+// The total seconds of clock n and how many Begin/End pairs it measured (tests, benchmarks).
+double ClockSeconds(int n);
+int ClockRuns(int n);
 
 }  // namespace kxcommon

@@ -1,27 +1,43 @@
-// The parameter list.
+// Parameter lists.
 #include "KxBaseClass/Parms.h"
-
-#include <cwchar>
 
 #include "KxBaseClass/KxCommon.h"
 
-void CParms::SetValue(const wchar_t* key, const wchar_t* value) {
-  if (!key) return;
-  values_[key] = value ? value : L"";
+void CParms::Add(const CString& name, const CString& value) {
+  if (CParm* p = GetParm(name)) {
+    p->SetParmValue(value);
+    return;
+  }
+  parms_.emplace_back(name, value);
 }
 
-int CParms::GetValue(const wchar_t* key, CString& value) const {
-  if (!key) return 0;
-  auto it = values_.find(key);
-  if (it == values_.end()) return 0;
-  value = CString(it->second.c_str());
-  return 1;
+CParm* CParms::GetParm(const CString& name) {
+  for (CParm& p : parms_)
+    if (p.GetParmName() == name) return &p;
+  return nullptr;
 }
 
-int CParms::GetValueAsDouble(const wchar_t* key, double& value) const {
-  if (!key) return 0;
-  auto it = values_.find(key);
-  if (it == values_.end() || !kxcommon::IsNumeric(it->second.c_str())) return 0;
-  value = std::wcstod(it->second.c_str(), nullptr);
-  return 1;
+double CParms::GetValueAsDouble(const CString& name) {
+  const CParm* p = GetParm(name);
+  return p ? std::wcstod(static_cast<const wchar_t*>(p->GetParmValue()), nullptr) : 0.0;
+}
+
+int CParms::GetValueAsDouble(const CString& name, double& value) const {
+  for (const CParm& p : parms_) {
+    if (p.GetParmName() != name) continue;
+    const wchar_t* text = p.GetParmValue();
+    if (!kxcommon::IsNumeric(text)) return 0;
+    value = std::wcstod(text, nullptr);
+    return 1;
+  }
+  return 0;
+}
+
+CString CParms::GetParmsInfo(int) const {
+  CString text;
+  for (size_t i = 0; i < parms_.size(); ++i) {
+    if (i) text += L"\n";
+    text += parms_[i].GetParmName() + L":" + parms_[i].GetParmValue();
+  }
+  return text;
 }

@@ -1,23 +1,41 @@
-// A parameter list: named values kept as texts, as the application's component services hand
-// them out (graph parameters of a section form, display parameters). Keys compare exactly.
+// Parameter lists of the application: named texts in the order they were added, as the
+// component services hand out a component's display or graph parameters.
 #pragma once
-#include <map>
-#include <string>
+#include <cwchar>
+#include <vector>
 
 #include "mfc/CString.h"
 
-class CParms {
+class CParm {
  public:
-  // Adds the value, or replaces the one kept under the key.
-  void SetValue(const wchar_t* key, const wchar_t* value);
-  // 1 with the text kept under the key, 0 (value untouched) when there is none.
-  int GetValue(const wchar_t* key, CString& value) const;
-  // 1 with the value when the key holds a decimal number (kxcommon::IsNumeric); 0, value
-  // untouched, when the key is missing or its text is no number.
-  int GetValueAsDouble(const wchar_t* key, double& value) const;
-  int GetCount() const { return static_cast<int>(values_.size()); }
-  void RemoveAll() { values_.clear(); }
+  CParm() = default;
+  CParm(const CString& name, const CString& value) : name_(name), value_(value) {}
+  const CString& GetParmName() const { return name_; }
+  const CString& GetParmValue() const { return value_; }
+  void SetParmValue(const CString& value) { value_ = value; }
 
  private:
-  std::map<std::wstring, std::wstring> values_;
+  CString name_;
+  CString value_;
+};
+
+class CParms {
+ public:
+  // Appends a parameter; a name given twice keeps one entry, the later value.
+  void Add(const CString& name, const CString& value);
+  // The parameter of that name (compared exactly), or null; valid until the list changes.
+  CParm* GetParm(const CString& name);
+  int GetCount() const { return static_cast<int>(parms_.size()); }
+  // The value as a number (read the _wtof way: a text without a leading number gives 0); 0 for
+  // a name the list does not hold.
+  double GetValueAsDouble(const CString& name);
+  // Checked form: 1 with the value when the name holds a decimal number (kxcommon::IsNumeric);
+  // 0, value untouched, when the name is missing or its text is no number.
+  int GetValueAsDouble(const CString& name, double& value) const;
+  // The text shown for the list: one "name:value" a line, in list order, lines joined by "\n".
+  // The mode is not read (every caller asks for 0).
+  CString GetParmsInfo(int mode) const;
+
+ private:
+  std::vector<CParm> parms_;
 };

@@ -177,6 +177,20 @@ double CGeBorder::GetClosestDist(const AcGePoint3d& p, int extend) const {
   return std::hypot(p.x - q.x, p.y - q.y);
 }
 
+double CGeBorder::GetClosestDist(const CGeBorder& other) const {
+  if (!IsArc() && !other.IsArc() && !IsNull() && !other.IsNull()) {
+    // Straight pieces that cross: the ends of each lie on opposite sides of the other's line.
+    auto side = [](const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p) {
+      return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    const double s1 = side(begin_, end_, other.begin_), s2 = side(begin_, end_, other.end_);
+    const double s3 = side(other.begin_, other.end_, begin_), s4 = side(other.begin_, other.end_, end_);
+    if (((s1 < 0 && s2 > 0) || (s1 > 0 && s2 < 0)) && ((s3 < 0 && s4 > 0) || (s3 > 0 && s4 < 0))) return 0;
+  }
+  return std::min({GetClosestDist(other.begin_), GetClosestDist(other.end_), other.GetClosestDist(begin_),
+                   other.GetClosestDist(end_)});
+}
+
 AcGeVector3d CGeBorder::GetTanVct(const AcGePoint3d& p) const {
   if (IsNull()) return AcGeVector3d(0, 0, 0);
   return directionAt(begin_, end_, IsArc() ? bulge_ : 0, paramOf(*this, p));
@@ -249,6 +263,19 @@ int CGeBorder::Extend(int side, const AcGePoint3d& p) {
   return 1;
 }
 
+int CGeBorder::IsParallelTo(const CGeBorder& other, double angTol, double distTol) const {
+  if (IsNull() || other.IsNull() || IsArc() != other.IsArc()) return 0;
+  if (IsArc()) {
+    const AcGePoint3d ca = GetPointCenter(), cb = other.GetPointCenter();
+    return std::hypot(ca.x - cb.x, ca.y - cb.y) <= distTol ? 1 : 0;
+  }
+  const AcGeVector3d da = end_ - begin_, db = other.end_ - other.begin_;
+  const double la = std::hypot(da.x, da.y), lb = std::hypot(db.x, db.y);
+  if (la == 0 || lb == 0) return 0;
+  const double c = std::fabs(da.x * db.x + da.y * db.y) / (la * lb);
+  return std::acos(std::min(1.0, c)) <= angTol ? 1 : 0;
+}
+
 int CGeBorder::IsEqual(const CGeBorder& other, double tol) const {
   auto near = [tol](const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; };
   const bool same = near(begin_, other.begin_) && near(end_, other.end_);
@@ -315,18 +342,16 @@ int CGeBorder::IsPerpTo(const CGeBorder& other, double angTol) const {
   return std::fabs(angle - kPi / 2) <= angTol ? 1 : 0;
 }
 
-int CGeBorder::IsParallelTo(const CGeBorder& other, double angTol, double distTol) const {
-  if (IsNull() || other.IsNull() || IsArc() != other.IsArc()) return 0;
-  if (IsArc()) return plan(GetPointCenter()).distanceTo(plan(other.GetPointCenter())) <= distTol ? 1 : 0;
-  const AcGeVector3d a = chordDir(begin_, end_), b = chordDir(other.begin_, other.end_);
-  const double angle = std::acos(std::clamp(std::fabs(a.x * b.x + a.y * b.y), 0.0, 1.0));
-  return angle <= angTol ? 1 : 0;
-}
-
 void CGeBorder::MoveByZoom(const AcGeVector3d& dir, double dist) {
   const double len = std::hypot(dir.x, dir.y);
   if (len <= 0 || !std::isfinite(len)) return;
   const AcGeVector3d step(dir.x / len * dist, dir.y / len * dist, 0);
   begin_ += step;
   end_ += step;
+}
+
+int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
+  if (IsNull() || other.IsNull()) return 0;
+  auto near = [tol](const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; };
+  return near(begin_, other.begin_) || near(begin_, other.end_) || near(end_, other.begin_) || near(end_, other.end_) ? 1 : 0;
 }

@@ -74,6 +74,11 @@ class CGeBorder {
   // 1 when the other piece is the same curve within tol (plan distances), either way round: the
   // ends pair up and the middles lie within tol.
   int IsEqual(const CGeBorder& other, double tol) const;
+  // 1 when the two pieces are parallel: two straight pieces whose chords differ in direction by
+  // at most angTol radians, either sense (distTol is not used for them); two arcs whose circle
+  // centres lie at most distTol apart (concentric). A straight piece and an arc, or a null
+  // piece, are never parallel.
+  int IsParallelTo(const CGeBorder& other, double angTol, double distTol) const;
 
   // Parameters run from 0 at the begin to 1 at the end, in proportion to length (to the swept
   // angle of an arc); beyond [0, 1] they name points of the extended line or circle. z follows
@@ -89,6 +94,10 @@ class CGeBorder {
   // line or circle (a point at an arc's centre answers the begin).
   AcGePoint3d GetClosestPoint(const AcGePoint3d& p, int extend = 0) const;
   double GetClosestDist(const AcGePoint3d& p, int extend = 0) const;
+  // The plan distance between the two pieces: 0 when straight pieces cross or touch, else the
+  // least distance of an end of one to the other, which is exact for straight pieces and for
+  // concentric arcs (the only pairs the callers measure: parallel ones).
+  double GetClosestDist(const CGeBorder& other) const;
   // The point at perpendicular distance d from the centre line, measured from onBorder's
   // projection onto the extended line or circle: positive d lies on the left of the direction of
   // travel (towards the centre of a counter-clockwise arc). z is onBorder's.
@@ -106,6 +115,9 @@ class CGeBorder {
   void Split(const AcArray<AcGePoint3d>& points, CArray<CGeBorder, const CGeBorder&>& pieces) const;
   // 1 when both ends and the middle of other lie on this piece within tol.
   int IsBorderOn(const CGeBorder& other, double tol = kOnTol) const;
+  // 1 when an end of this piece and an end of other lie within tol of each other in plan (the
+  // boundary counts). 0 when either is null.
+  int IsJoinWith(const CGeBorder& other, double tol) const;
   // The points where this border meets the segments of the polyline (its closing segment only
   // when it is closed), appended to out; points within tol of one another count once, touching
   // counts. Answers how many points out holds then.
@@ -117,9 +129,6 @@ class CGeBorder {
   // 1 when both are straight and their chords stand at 90 degrees within angTol radians; arcs and
   // null pieces are never perpendicular.
   int IsPerpTo(const CGeBorder& other, double angTol) const;
-  // 1 when both are straight and their chords differ in direction by at most angTol radians,
-  // either sense, or both are arcs whose centres lie at most distTol apart; otherwise 0.
-  int IsParallelTo(const CGeBorder& other, double angTol, double distTol) const;
   // Moves the whole piece by dist along the plan direction dir (normalised first): a parallel
   // copy of a straight piece. A zero direction leaves it where it was.
   void MoveByZoom(const AcGeVector3d& dir, double dist);

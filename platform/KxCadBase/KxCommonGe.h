@@ -1,6 +1,7 @@
 // The plan half of the application's common functions: angles and the fuzzy comparison of
 // points and vectors.
 #pragma once
+#include "arx/AcArray.h"
 #include "arx/ge/Point2d.h"
 #include "arx/ge/Point3d.h"
 #include "arx/ge/Vector3d.h"
@@ -19,5 +20,10 @@ double GetAngleOnXY(const AcGeVector3d& v);
 int Compare(const AcGePoint3d& a, const AcGePoint3d& b);
 int Compare(const AcGePoint2d& a, const AcGePoint2d& b);
 int Compare(const AcGeVector3d& a, const AcGeVector3d& b);
+// True when the two points lie at most tol apart (the boundary counts as the same point).
+bool IsSamePt(const AcGePoint3d& a, const AcGePoint3d& b, double tol);
+
+// The plan points (x and y) of the points, appended to out in order.
+void Change3DptsTo2D(const AcArray<AcGePoint3d>& points, AcArray<AcGePoint2d>& out);
 
 }  // namespace kxcommon

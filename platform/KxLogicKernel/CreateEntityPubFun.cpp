@@ -87,6 +87,6 @@ int CreateEntityPubFun::GetGraphInfo(int comId, CParms& out) {
   if (!c) return 0;
   auto group = c->attributes.find(CComParmsSet_ParmName::Vector_ParmType);
   if (group == c->attributes.end()) return 1;
-  for (const auto& [name, value] : group->second) out.SetValue(name.c_str(), value.c_str());
+  for (const auto& [name, value] : group->second) out.Add(CString(name.c_str()), CString(value.c_str()));
   return 1;
 }

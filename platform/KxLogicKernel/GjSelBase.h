@@ -1,7 +1,9 @@
-// The kernel's interactive component selector: a selection at a prompt (picks, windows and
-// crossings from the script, as acedSSGet takes them) whose result keeps only the entities that
-// one of the set operations serves (IsOpEntity) and, when types are set, whose component is of
-// one of those types. Results are in creation order.
+// The kernel's interactive component selector: the user picks or windows entities at a prompt
+// and the selector keeps those that its settings admit: served by one of the set operations
+// (none set: any), of one of the filter's component types (none set: any), and in
+// single-component mode of the component of the first admitted entity. What it refuses is left
+// out without a word. Openings are entities of their own here, so admitting sub-entities
+// changes nothing.
 #pragma once
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
@@ -14,25 +16,30 @@ class CGjSelBase {
   CGjSelBase() = default;
   virtual ~CGjSelBase() = default;
 
-  // Only entities served by one of these ops are kept; an empty list keeps every entity.
   void SetGjOp(const AcArray<CGjOp*>& ops) { ops_ = ops; }
   void SetGjOp(CGjOp* op);
   void SetSelPromp(const wchar_t* prompt) { prompt_ = prompt ? prompt : L""; }
-  // Only entities whose component is of one of these types are kept; empty keeps every type.
   void SetFilterComTypeArr(const AcArray<int>& types) { types_ = types; }
+  void SetOnlyForOneGj(int on) { oneGj_ = on != 0; }
+  void SetSubEntSelPermit(int on) { subEnt_ = on != 0; }
 
-  // The selection: RTNORM (5100) when something was kept; RTNONE (5000) when the selection held
-  // nothing that the ops and types accept; RTCAN (-5002) on Esc; the editor's RTERROR (-5001)
-  // for a selection that ended empty. The kept ids replace the earlier result only on 5100.
+  // A selection as the editor's interactive selection makes it (picks and windows until an
+  // empty line): RTNORM (5100) when something was admitted, RTNONE (5000) when the selection
+  // ended with nothing admitted, RTCAN (-5002) on Esc. The admitted ids replace the last ones.
   int DoUserMultiSel();
-  // The kept ids of the last selection that answered 5100 (out is replaced).
+  // One pick (the first input that selects something); the argument is the mode of the kernel,
+  // 0 the plain pick. Codes as above; at most one id is kept.
+  int DoUserSingleSel(int mode = 0);
   void GetSelIdArr(AcArray<AcDbObjectId>& out) const { out = selected_; }
 
  private:
-  bool Accepts(const AcDbObjectId& id) const;
+  int Select(bool single);
+  bool Admits(const AcDbObjectId& id) const;
 
   AcArray<CGjOp*> ops_;
   AcArray<int> types_;
   CString prompt_;
+  bool oneGj_ = false;
+  bool subEnt_ = false;
   AcArray<AcDbObjectId> selected_;
 };

@@ -4,18 +4,23 @@
 #include <geos_c.h>
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "KxAcEntBase/KxAcEntity.h"
 #include "KxCadBase/KxPoly.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"
+#include "KxProjectDb/ComponentsContainer.h"
 #include "KxProjectDb/ProjectData.h"
+#include "KxProjectDb/ProjectNames.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Extents.h"
+#include "arx/db/IdMapping.h"
 #include "arx/db/LayerTable.h"
 #include "arx/db/Polyline.h"
+#include "mfc/Crt.h"
 
 namespace YvPubFun {
 
@@ -367,6 +372,34 @@ int GetObjInAll(const std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>>&
   return 1;
 }
 
+int GetObjInEach(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol) {
+  std::vector<std::unique_ptr<AcDbPolyline>> outlines;
+  std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>> areas;
+  for (int i = 0; i < ids.length(); ++i) {
+    auto pl = std::make_unique<AcDbPolyline>();
+    if (!GetBound(ids[i], *pl)) continue;
+    areas.emplace_back(ids[i], pl.get());
+    outlines.push_back(std::move(pl));
+  }
+  return GetObjInAll(areas, ids, out, tol);
+}
+
+int GetIdsCreateInCloneMap(const AcDbIdMapping& map, const AcArray<AcRxClass*>& classes, AcArray<AcDbObjectId>& sources,
+                           AcArray<AcDbObjectId>& clones) {
+  for (const AcDbIdPair& pair : map.pairs()) {
+    if (!pair.isCloned() || pair.value().isNull()) continue;
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, pair.value(), AcDb::kForRead) != Acad::eOk || !obj) continue;
+    bool kind = false;
+    for (int k = 0; k < classes.length() && !kind; ++k) kind = classes[k] && obj->isKindOf(classes[k]);
+    obj->close();
+    if (!kind) continue;
+    sources.append(pair.key());
+    clones.append(pair.value());
+  }
+  return 1;
+}
+
 int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out) {
   for (int i = 0; i < ids.length(); ++i) {
     AcDbDatabase* db = ids[i].isNull() ? nullptr : ids[i].database();
@@ -389,6 +422,53 @@ int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std
     out.emplace_back(ids[i], list);
   }
   return 1;
+}
+
+namespace {
+
+bool boxOf(AcDbObjectId id, AcDbExtents& box) {
+  AcDbEntity* ent = nullptr;
+  if (id.isNull() || acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk || !ent) return false;
+  const Acad::ErrorStatus es = ent->getGeomExtents(box);
+  ent->close();
+  return es == Acad::eOk;
+}
+
+bool boxesMeet(const AcDbExtents& a, const AcDbExtents& b) {
+  return a.minPoint().x <= b.maxPoint().x && b.minPoint().x <= a.maxPoint().x && a.minPoint().y <= b.maxPoint().y &&
+         b.minPoint().y <= a.maxPoint().y;
+}
+
+}  // namespace
+
+int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out) {
+  AcDbExtents area;
+  if (band.getGeomExtents(area) != Acad::eOk) return 0;
+  for (int i = 0; i < candidates.length(); ++i) {
+    AcDbExtents box;
+    if (boxOf(candidates[i], box) && boxesMeet(area, box)) out.append(candidates[i]);
+  }
+  return 1;
+}
+
+int GetObjInPerhaps(AcDbDatabase* db, const AcDbPolyline& band, AcArray<AcDbObjectId>& out) {
+  AcDbExtents area;
+  if (!db || band.getGeomExtents(area) != Acad::eOk) return 0;
+  AcDbObjectIdArray hits = db->queryBox(area);
+  std::vector<AcDbObjectId> sorted(hits.begin(), hits.end());
+  std::sort(sorted.begin(), sorted.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
+  for (AcDbObjectId id : sorted) out.append(id);
+  return 1;
+}
+
+}  // namespace YvPubFun
+
+namespace YvPubFun {
+
+double GetHeight(int comId) {
+  CString text;
+  if (!CComponentsContainer::GetComAttribute(comId, projectdb::kVectorParmType, projectdb::kLength, text)) return 0;
+  return _wtof(text);
 }
 
 }  // namespace YvPubFun

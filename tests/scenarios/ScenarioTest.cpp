@@ -2,6 +2,8 @@
 // named in its leading comments ("; project: examples/project.json", "; drawing: ..."), and the
 // transcript, the errors and a summary of the drawing are compared with NAME.expected beside
 // it. "; component: N" after the project line makes N the current component of the run.
+// "; details: beams" adds a line per beam with what it carries from its component and its
+// elevations: component, name, section, elevation mode with bottoms and tops, annotation text.
 // REGENERATE=1 rewrites the expected files for review.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,7 +18,10 @@
 #include <nlohmann/json.hpp>
 
 #include "HostCore.h"
+#include "KxAcEntBase/KxAcLiang.h"
+#include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
+#include "script/Text.h"
 
 namespace fs = std::filesystem;
 
@@ -68,6 +73,35 @@ beamhost::Options optionsOf(const fs::path& script) {
   return o;
 }
 
+bool wantsBeamDetails(const fs::path& script) {
+  std::ifstream in(script);
+  std::string line;
+  while (std::getline(in, line) && !line.empty() && line[0] == ';')
+    if (line == "; details: beams") return true;
+  return false;
+}
+
+// One line per beam of model space, in drawing order; numbers rounded as in the summary.
+std::string beamDetails(AcDbDatabase& db) {
+  std::ostringstream o;
+  o << "beams:\n";
+  AcDbBlockTableRecord* ms = nullptr;
+  if (acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return o.str();
+  std::vector<AcDbObjectId> ids = ms->entityIds();
+  ms->close();
+  auto n = [](double v) { return script::formatNumber(v); };
+  for (const AcDbObjectId& id : ids) {
+    CKxAcLiang* b = nullptr;
+    if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk) continue;
+    o << "  #" << script::toUtf8(id.handle().text()) << " com " << b->GetComId() << " " << script::toUtf8(b->GetName()) << " "
+      << n(b->GetWidth()) << "x" << n(b->GetHeight()) << " left " << n(b->GetLeftWidth()) << " bg mode " << b->GetBGMode()
+      << " bottom " << n(b->GetStartDibg()) << "," << n(b->GetEndDibg()) << " top " << n(b->GetStartDingbg()) << ","
+      << n(b->GetEndDingbg()) << " text " << script::toUtf8(b->GetJZBZ()) << "\n";
+    b->close();
+  }
+  return o.str();
+}
+
 class Scenario : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Scenario, MatchesItsExpectedFile) {
@@ -78,6 +112,7 @@ TEST_P(Scenario, MatchesItsExpectedFile) {
   actual += "transcript:\n" + r.transcript;
   actual += "errors:\n" + r.errorText();
   actual += "drawing:\n" + (r.drawing ? beamhost::summarizeDrawing(*r.drawing) : std::string("(none)\n"));
+  if (r.drawing && wantsBeamDetails(script)) actual += beamDetails(*r.drawing);
   // The runner names the script by its full path; the expected files name it from here.
   for (size_t at; (at = actual.find(kHere.string() + "/")) != std::string::npos;) actual.erase(at, kHere.string().size() + 1);
   if (std::getenv("REGENERATE")) std::ofstream(expectedFile, std::ios::binary) << actual;

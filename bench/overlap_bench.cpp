@@ -1,0 +1,132 @@
+// Benchmark of the overlap clean-up on generated floors of about 10,000 and 100,000 entities (an
+// axis grid with columns, walls, openings and a plain beam on every bay edge):
+//  - the finishing step of a drawing command over 1,000 new beams, each laid half a bay along a
+//    beam already there, so that every one is cut back;
+//  - the batch update with 0x10 over every loose beam of the floor, where one bay edge in four
+//    carries a second beam shifted half a bay along it.
+// Both report the time per beam, which should not grow with the floor.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "KxAcEntBase/KxAcLiang.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxLogicKernel/FloorEntityOps.h"
+#include "KxProjectDb/ProjectData.h"
+#include "arx/AcArray.h"
+#include "arx/db/Database.h"
+#include "logic/CompLogicLiang.h"
+#include "testkit/FloorBuilder.h"
+#include "testkit/ProjectBuilder.h"
+#include "testkit/TestKit.h"
+
+namespace {
+
+constexpr double kBay = 6000;
+constexpr int kNewBeams = 1000;
+
+// The side of a square floor with about that many entities: a bay holds about seven (an axis
+// share, a column, two walls, two openings, two beams).
+int sideFor(int64_t entities) {
+  int n = 1;
+  while (static_cast<int64_t>(n) * n * 7 < entities) ++n;
+  return n;
+}
+
+AcDbObjectId addBeam(AcDbDatabase& db, double x0, double y0, double x1, double y1) {
+  auto* b = new CKxAcLiang(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
+  b->SetComId(testkit::ids::beam(101));
+  b->setWidth(300);
+  b->SetHeight(600);
+  return testkit::appendToModelSpace(db, b);
+}
+
+struct BeamFloor {
+  std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>();
+  int n = 0;
+  int entities = 0;
+  AcArray<AcDbObjectId> beams;
+};
+
+// The floor with a beam on the lower and the left edge of every bay; with shifted, one edge in
+// four also gets a second beam from the middle of its bay to the middle of the next.
+void buildBeamFloor(BeamFloor& f, int64_t size, bool shifted) {
+  f.n = sideFor(size);
+  acdbHostApplicationServices()->setWorkingDatabase(f.db.get());
+  testkit::FloorSpec layout;
+  layout.baysX = layout.baysY = f.n;
+  layout.spacingX = layout.spacingY = kBay;
+  testkit::Floor floor = testkit::buildFloor(*f.db, layout);
+  for (int i = 0; i < f.n; ++i)
+    for (int k = 0; k < f.n; ++k) {
+      const double x = i * kBay, y = k * kBay;
+      f.beams.append(addBeam(*f.db, x, y, x + kBay, y));
+      f.beams.append(addBeam(*f.db, x, y, x, y + kBay));
+      if (shifted && (i + k) % 4 == 0) f.beams.append(addBeam(*f.db, x + kBay / 2, y, x + 1.5 * kBay, y));
+    }
+  f.entities = floor.axes.length() + floor.columns.length() + floor.walls.length() + floor.openings.length() + f.beams.length();
+}
+
+void finish(benchmark::State& state, int64_t beams, int entities) {
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  CProjectData::Instance().clear();
+  state.counters["floor_entities"] = entities;
+  state.counters["time_per_beam"] =
+      benchmark::Counter(static_cast<double>(beams), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_FinishDrawnBeams(benchmark::State& state) {
+  testkit::loadProject();
+  RegisterFloorEntityOps();
+  BeamFloor f;
+  buildBeamFloor(f, state.range(0), false);
+  int64_t beams = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // New beams along bay edges spread over the whole floor, each over half of an existing one.
+    AcArray<AcDbObjectId> drawn;
+    for (int k = 0; k < kNewBeams; ++k) {
+      const int bay = static_cast<int>((static_cast<long long>(k) * 7919) % (f.n * f.n));
+      const double x = (bay % f.n) * kBay, y = (bay / f.n) * kBay;
+      drawn.append(addBeam(*f.db, x + kBay / 2, y, x + 1.5 * kBay, y));
+    }
+    state.ResumeTiming();
+    CCompLogicLiang::Instance()->FinishDrawLiang_Line(drawn);
+    state.PauseTiming();
+    beams += kNewBeams;
+    for (const AcDbObjectId& id : drawn) {
+      TKxAcDbOpenAcTion<CKxAcLiang> b(id, AcDb::kForWrite, __FILE__, __LINE__);
+      if (b) b->erase();
+    }
+    state.ResumeTiming();
+  }
+  finish(state, beams, f.entities);
+}
+
+void BM_BatchUpdateCutsLooseBeams(benchmark::State& state) {
+  testkit::loadProject();
+  RegisterFloorEntityOps();
+  int64_t beams = 0;
+  int entities = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto f = std::make_unique<BeamFloor>();
+    buildBeamFloor(*f, state.range(0), true);
+    entities = f->entities;
+    state.ResumeTiming();
+    CCompLogicLiang::Instance()->UpdateLiangs(f->beams, 0x10);
+    state.PauseTiming();
+    beams += f->beams.length();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    f.reset();
+    state.ResumeTiming();
+  }
+  finish(state, beams, entities);
+}
+
+BENCHMARK(BM_FinishDrawnBeams)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BatchUpdateCutsLooseBeams)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

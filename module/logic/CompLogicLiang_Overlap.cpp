@@ -1,0 +1,266 @@
+// Beams from drawn geometry: the finishing step of the drawing commands (the elevation bar's value,
+// the text position), and the overlap clean-up that cuts a new beam back where beams already in
+// the drawing cover it, with the rules of which beams may cut each other.
+#include <unordered_set>
+
+#include "KxAcEntBase/KxAcGuoLiang.h"
+#include "KxAcEntBase/KxAcLiang.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/KxFunEnt.h"
+#include "KxBaseClass/KxCommon.h"
+#include "KxCadBase/KxCommonGe.h"
+#include "KxCadBase/KxPoly.h"
+#include "KxLogicDataOpr/UIFunction.h"
+#include "KxLogicKernel/GeLineOpr.h"
+#include "KxLogicKernel/GjOp.h"
+#include "KxLogicKernel/KckjPubFun.h"
+#include "KxLogicKernel/RegistOpSingle.h"
+#include "KxLogicKernel/YvPubCls.h"
+#include "KxLogicKernel/YvPubFun.h"
+#include "KxProjectDb/YvComponentManager.h"
+#include "arx/db/Polyline.h"
+#include "logic/CompLogicLiang.h"
+#include "shell/DlgBG.h"
+#include "shell/KXLiangEnt.h"
+#include "shell/LiangCreate.h"
+#include "shell/LiangQuery.h"
+#include "shell/ManageDlgLiang.h"
+
+namespace {
+
+using BeamOpen = TKxAcDbOpenAcTion<CKxAcLiang>;
+
+// Two centre lines closer than this are one line: the rounding of stored coordinates, far below
+// any beam width; a cover or remainder this short is no beam.
+constexpr double kOverlapTol = 1.0;
+// Borders proposed to the exported interface count as parallel within this angle (radians).
+constexpr double kProposedAngTol = 0.001;
+// The stage clocks of the candidate search and of the cutting.
+constexpr int kClockSearch = 11, kClockCut = 12;
+constexpr int kCantileverStart = 1, kCantileverEnd = 2;
+
+// The beams around the new one that may cover it: the entities the spatial index gives for the
+// band, in drawing order, that the operation of the beam's component type serves. A beam of the
+// new beam's own class is taken as well, so that none is missed where that operation does not
+// (yet) tell its entities; an operation that answers agrees with its class.
+void candidatesOf(AcDbObjectId beam, const AcDbPolyline& band, AcArray<AcDbObjectId>& out) {
+  AcRxClass* own = nullptr;
+  {
+    BeamOpen b(beam, AcDb::kForRead, __FILE__, __LINE__);
+    if (!b) return;
+    own = b->isA();
+  }
+  int type = 0;
+  GetLiangComType(beam, type);
+  const int kind = CRegistOpSingle::GetOpType(CRegistOpSingle::GetMeByComType(type));
+  AcArray<AcDbObjectId> near, served;
+  YvPubFun::GetObjInPerhaps(KxFun::ent::GetDbFromId(beam), band, near);
+  if (kind >= 0) YvPubFun::GetObjsSuitGjOp(kind, near, served);
+  const std::unordered_set<AcDbObjectId> byOp(served.begin(), served.end());
+  for (const AcDbObjectId& id : near) {
+    bool take = byOp.count(id) != 0;
+    if (!take) {
+      TKxAcDbOpenAcTion<AcDbEntity> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+      take = ent && ent->isA() == own;
+    }
+    if (take) out.append(id);
+  }
+  KckjPubFun::RemoveKcSubEnt(out);
+}
+
+// Gives a piece of p what p's stored record holds (elevations, and the cantilevers of the ends
+// the piece keeps), then its text position for those elevations.
+void carryRecord(const CKXLiangEnt& record, const CGeBorder& whole, AcDbObjectId piece) {
+  CCompLogicLiang& logic = *CCompLogicLiang::Instance();
+  const CGeBorder part = CGeLineOpr::CreateBorder(piece);
+  CKXLiangEnt own = record;
+  own.m_dGongGao = 0;
+  auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) { return kxcommon::Compare(a, b) != 0; };
+  if (!same(part.GetPointBegin(), whole.GetPointBegin())) {
+    own.m_nXTType &= ~kCantileverStart;
+    own.m_dXTStartHeight = own.m_dXTStartLength = 0;
+  }
+  if (!same(part.GetPointEnd(), whole.GetPointEnd())) {
+    own.m_nXTType &= ~kCantileverEnd;
+    own.m_dXTEndHeight = own.m_dXTEndLength = 0;
+  }
+  own.SetToLiang(piece);
+  if (own.m_nXTType) {
+    BeamOpen b(piece, AcDb::kForWrite, __FILE__, __LINE__);
+    if (b) b->SetLiangType(b->GetLiangType() | CKxAcLiang::LT_XTLIANG);
+  }
+  logic.UpdateFromDb(piece, CCompLogicLiang::kUpdTextPos, 0);
+}
+
+// What e does to p: 0 when they do not overlap (or p cannot be cut); 1 when p is to go, with the
+// beams that replace it appended to pieces (none when e covers it).
+int cutBy(AcDbObjectId e, AcDbObjectId p, AcArray<AcDbObjectId>& pieces) {
+  const CGeBorder pb = CGeLineOpr::CreateBorder(p), eb = CGeLineOpr::CreateBorder(e);
+  CArray<CGeBorder> rest;
+  if (!CGeLineOpr::Subtract(pb, eb, rest, kOverlapTol)) return 0;
+  if (rest.GetSize() == 1 && rest[0].IsEqual(pb, kOverlapTol)) return 0;
+  if (IsArchLiangById(p)) return 0;
+  if (rest.GetSize() == 0) return 1;
+  int comId = -1;
+  if (!GetLiangComId(p, comId)) return 0;
+  CKXLiangEnt record;
+  record.GetFromLiang(p);
+  AcArray<AcDbObjectId> made;
+  for (int i = 0; i < static_cast<int>(rest.GetSize()); ++i) {
+    if (rest[i].IsNull()) continue;
+    AcDbObjectId piece;
+    if (!CreateLiangEnt(comId, rest[i].GetPointBegin(), rest[i].GetPointEnd(), rest[i].GetBulge(), piece)) {
+      // A part that cannot be a beam would be lost with p: p stays whole instead.
+      KxFun::ent::Erase(made);
+      return 0;
+    }
+    made.append(piece);
+    CCompLogicLiang::Instance()->CopyLiangProp(piece, p);
+  }
+  if (made.isEmpty()) return 0;
+  for (const AcDbObjectId& piece : made) carryRecord(record, pb, piece);
+  CCompLogicLiang::Instance()->UpdateDJLinks(p, made);
+  pieces.append(made);
+  return 1;
+}
+
+// The finishing step shared by the drawing commands.
+void finishDrawn(AcArray<AcDbObjectId>& ids) {
+  CCompLogicLiang& logic = *CCompLogicLiang::Instance();
+  YvPubCls::GjLayerParam_T layer;
+  GetCurComLayerInfo(layer);
+  YvPubCls::CSetMyLayer current(layer);
+
+  int follow = 1;
+  double value = -1;
+  if (CDlgBG* bar = CManageDlgLiang::Instance()->GetBGDlg()) {
+    if (bar->GetBG(value)) {
+      follow = bar->IsFollowProp();
+    } else {
+      // An elevation nobody typed is not made up: the beams keep their component's.
+      UIFunction::KXMessageBox(L"标高输入的格式不对", L"", 64);
+      value = -1;
+    }
+  }
+  for (const AcDbObjectId& id : ids) {
+    CKXLiangEnt record;
+    record.m_bFollowCom = follow ? 1 : 0;
+    record.m_dStartBG = record.m_dEndBG = value;
+    record.SetToLiang(id);
+    logic.UpdateFromDb(id, CCompLogicLiang::kUpdTextPos, 0);
+  }
+  AcArray<AcDbObjectId> standing;
+  for (AcDbObjectId id : AcArray<AcDbObjectId>(ids)) {
+    AcArray<AcDbObjectId> kept;
+    logic.CutOverlapLiang(id, kept);
+    standing.append(kept);
+  }
+  ids = standing;
+}
+
+}  // namespace
+
+void CCompLogicLiang::FinishDrawLiang_Mouth(AcArray<AcDbObjectId>& ids) { finishDrawn(ids); }
+void CCompLogicLiang::FinishDrawLiang_Rect(AcArray<AcDbObjectId>& ids) { finishDrawn(ids); }
+void CCompLogicLiang::FinishDrawLiang_Circle(AcArray<AcDbObjectId>& ids) { finishDrawn(ids); }
+void CCompLogicLiang::FinishDrawLiang_Axis(AcArray<AcDbObjectId>& ids) { finishDrawn(ids); }
+void CCompLogicLiang::FinishDrawLiang_AxisLine(AcArray<AcDbObjectId>& ids) { finishDrawn(ids); }
+void CCompLogicLiang::FinishDrawLiang_Line(AcArray<AcDbObjectId>& ids) { finishDrawn(ids); }
+
+void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id) {
+  AcArray<AcDbObjectId> kept;
+  CutOverlapLiang(id, kept);
+}
+
+void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& kept) {
+  kept.setLogicalLength(0);
+  if (!KxFun::ent::IsObjectValid(id)) return;
+  kept.append(id);
+  {
+    TKxAcDbOpenAcTion<CKxAcGuoLiang> lintel(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (lintel) return;
+  }
+  if (HasZZInGroup(id)) return;
+  AcArray<AcGePoint3d> points;
+  AcArray<double> bulges;
+  if (!GetSearchBand(id, points, bulges)) return;
+  AcArray<AcGePoint2d> flat;
+  kxcommon::Change3DptsTo2D(points, flat);
+  AcDbPolyline band;
+  if (!KxPoly::AssignPoly(flat, bulges, band)) return;
+
+  kxcommon::BeginClock(kClockSearch);
+  AcArray<AcDbObjectId> candidates;
+  candidatesOf(id, band, candidates);
+  kxcommon::EndClock(kClockSearch);
+
+  AcArray<AcDbObjectId> working, erase;
+  working.append(id);
+  kxcommon::BeginClock(kClockCut);
+  for (const AcDbObjectId& e : candidates) {
+    if (e == id) continue;
+    for (int i = 0; i < working.length();) {
+      const AcDbObjectId p = working[i];
+      AcArray<AcDbObjectId> pieces;
+      if (p == e || !CanCutEachOtherById(e, p) || !cutBy(e, p, pieces)) {
+        ++i;
+        continue;
+      }
+      working.append(pieces);
+      erase.append(p);
+      working.removeAt(i);
+    }
+  }
+  kxcommon::EndClock(kClockCut);
+  for (const AcDbObjectId& p : erase) {
+    if (!KxFun::ent::IsObjectValid(p)) continue;
+    DissolveLiangGroup(p);
+    KxFun::ent::Erase(p, true);
+  }
+  kept = working;
+}
+
+void CCompLogicLiang::CutOverlapLiangs(AcArray<AcDbObjectId>& ids) {
+  kxcommon::ReleaseAllClock();
+  for (AcDbObjectId id : AcArray<AcDbObjectId>(ids))
+    if (KxFun::ent::IsObjectValid(id)) CutOverlapLiang(id);
+  kxcommon::ShowAllClock();
+}
+
+int CCompLogicLiang::CanCutEachOtherById(AcDbObjectId e, AcDbObjectId p) {
+  int te = -1, tp = -1;
+  if (!GetLiangComType(e, te)) te = -1;
+  if (!GetLiangComType(p, tp)) tp = -1;
+  if (!CanCutEachOther(tp, te)) return 0;
+  return IsSameLevelLiang(p, e);
+}
+
+int CCompLogicLiang::IsOverlapExisting(int comId, CGeBorder border, AcArray<AcDbObjectId>& ids) {
+  const int t = CYvComponentManager::Instance()->GetComType(comId);
+  for (const AcDbObjectId& e : ids) {
+    int eComId = -1;
+    GetLiangComId(e, eComId);
+    if (!CanCutEachOther(t, CYvComponentManager::Instance()->GetComType(eComId))) continue;
+    const CGeBorder eb = CGeLineOpr::CreateBorder(e);
+    if (!eb.IsParallelTo(border, kProposedAngTol, kOverlapTol)) continue;
+    CArray<CGeBorder> rest;
+    if (!CGeLineOpr::Subtract(eb, border, rest, kOverlapTol)) continue;
+    if (rest.GetSize() == 1 && rest[0].IsEqual(eb, kOverlapTol)) continue;
+    double top = 0, topEnd = 0, bottom = 0, bottomEnd = 0, defBottom = 0, defTop = 0;
+    GetDingBG(e, top, topEnd);
+    GetDiBG(e, bottom, bottomEnd);
+    if (!GetDefaultBG(comId, defBottom, defTop)) defBottom = defTop = 0;
+    if (CGeLineOpr::IsRangeInsect(bottom, top, defBottom, defTop, 0, kOverlapTol)) return 1;
+  }
+  return 0;
+}
+
+int CCompLogicLiang::CanCutEachOther(int t1, int t2) {
+  if (t1 == t2) return 1;
+  auto alone = [](int t) { return t == 105 || t == 106 || t == 111 || t == 112 || t == 113; };
+  if (alone(t1) || alone(t2)) return 0;
+  auto floorBeam = [](int t) { return t == 101 || t == 102; };
+  auto foundation = [](int t) { return t == 104 || t == 107; };
+  if ((floorBeam(t1) && foundation(t2)) || (foundation(t1) && floorBeam(t2))) return 0;
+  return 1;
+}
