@@ -1,25 +1,33 @@
 // What lintels, ring beams and haunches report as resting on, asked through the operations the
-// kernel finds in its registry, and which changed objects the lintel update takes.
+// kernel finds in its registry with the module started as the host starts it, and the haunch
+// update from the project database as the kernel's dispatch hands it to the haunch operation.
 #include <gtest/gtest.h>
 
+#include "../ModuleLoaded.h"
 #include "testkit/TestKit.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcGuoLiang.h"
+#include "KxAcEntBase/KxAcJieYe.h"
 #include "KxAcEntBase/KxAcKcEntContainer.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcPole.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxAcEntBase/KxAcWall.h"
+#include "KxAcEntData/KxOdPLine.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
 #include "KxLogicKernel/FloorEntityOps.h"
+#include "KxLogicKernel/GjGenericOp.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/Database.h"
+#include "arx/doc/DocManager.h"
 #include "generation/SideJiaYeLogic.h"
-#include "kernel/GLiangOpBase.h"
-#include "kernel/JiayeOpBase.h"
-#include "kernel/QLiangOpBase.h"
 #include "shell/KXLiangEnt.h"
 #include "testkit/ProjectBuilder.h"
 
@@ -32,16 +40,15 @@ class AttachOps : public ::testing::Test {
   void SetUp() override {
     testkit::loadProject();
     RegisterFloorEntityOps();
+    acDocManager->setCurrentDatabase(&db_);
     acdbHostApplicationServices()->setWorkingDatabase(&db_);
-    CGLiangOpBase::Instance();
-    CQLiangOpBase::Instance();
-    CJiayeOpBase::Instance();
+    module_ = std::make_unique<testkit::LoadedModule>();
   }
   void TearDown() override {
-    CGLiangOpBase::Release();
-    CQLiangOpBase::Release();
-    CJiayeOpBase::Release();
+    module_.reset();
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    acDocManager->setCurrentDatabase(nullptr);
+    acDocManager->closeDocument(&db_);
     UnregisterFloorEntityOps();
     CProjectData::Instance().clear();
   }
@@ -84,7 +91,41 @@ class AttachOps : public ::testing::Test {
     o->close();
   }
 
+  // A column of 500 x 500 at the origin, standing from -500 to 3000.
+  AcDbObjectId addColumn() {
+    auto* c = new CKxAcPole(AcGePoint3d(0, 0, 0), 500, 500);
+    c->SetComId(ids::kColumn);
+    c->SetBGMode(1);
+    c->SetDiBG(-500);
+    c->SetDingBG(3000);
+    return append(c);
+  }
+  // A 400-wide foundation beam from the origin to (x, y).
+  AcDbObjectId addFoundationBeam(double x, double y) {
+    auto* b = new CKxAcLiang(AcGePoint3d(0, 0, 0), AcGePoint3d(x, y, 0));
+    b->SetComId(ids::beam(104));
+    b->setWidth(400);
+    b->SetLeftWidth(200);
+    b->SetHeight(800);
+    return append(b);
+  }
+  // The haunch's lines as plan points.
+  std::vector<std::vector<std::pair<double, double>>> linesOf(AcDbObjectId haunch) {
+    std::vector<std::vector<std::pair<double, double>>> out;
+    TKxAcDbOpenAcTion<CKxAcJieYe> h(haunch, AcDb::kForRead, __FILE__, __LINE__);
+    if (!h) return out;
+    CArray<KxOdPLine*> lines;
+    h->GetJiayeLines(lines);
+    for (int i = 0; i < static_cast<int>(lines.GetSize()); ++i) {
+      out.emplace_back();
+      for (int k = 0; k < lines[i]->GetVertexCount(); ++k) out.back().emplace_back(lines[i]->GetVertexAt(k).x, lines[i]->GetVertexAt(k).y);
+      delete lines[i];
+    }
+    return out;
+  }
+
   AcDbDatabase db_;
+  std::unique_ptr<testkit::LoadedModule> module_;
 };
 
 TEST_F(AttachOps, ALintelReportsItsWallAndItsOpening) {
@@ -131,21 +172,10 @@ TEST_F(AttachOps, ARingBeamRestsOnAWallOnlyWhenLaidAlongWalls) {
 }
 
 TEST_F(AttachOps, AHaunchRestsOnTheFoundationBeamsAtItsColumn) {
-  auto* c = new CKxAcPole(AcGePoint3d(0, 0, 0), 500, 500);
-  c->SetComId(ids::kColumn);
-  c->SetBGMode(1);
-  c->SetDiBG(-500);
-  c->SetDingBG(3000);
-  const AcDbObjectId column = append(c);
+  const AcDbObjectId column = addColumn();
   AcArray<AcDbObjectId> beams;
-  for (const auto& [x, y] : {std::pair{6000.0, 0.0}, {0.0, 6000.0}}) {
-    auto* b = new CKxAcLiang(AcGePoint3d(0, 0, 0), AcGePoint3d(x, y, 0));
-    b->SetComId(ids::beam(104));
-    b->setWidth(400);
-    b->SetLeftWidth(200);
-    b->SetHeight(800);
-    beams.append(append(b));
-  }
+  beams.append(addFoundationBeam(6000, 0));
+  beams.append(addFoundationBeam(0, 6000));
   auto* far = new CKxAcLiang(AcGePoint3d(20000, 0, 0), AcGePoint3d(26000, 0, 0));
   far->SetComId(ids::beam(104));
   far->setWidth(400);
@@ -157,6 +187,41 @@ TEST_F(AttachOps, AHaunchRestsOnTheFoundationBeamsAtItsColumn) {
   AcArray<AcDbObjectId> out;
   EXPECT_EQ(op(81)->GetAttachObjsImp(haunch, out), 1);
   EXPECT_EQ(out, beams);
+}
+
+// The kernel's update from the project database reaches the haunch operation through its
+// dispatch: without flag bit 1 the haunch stays as it is; with it the haunch is rebuilt from the
+// beams at its column: an L whose stem turned to the other side gets the lines of the new corner.
+TEST_F(AttachOps, TheKernelsUpdateRegeneratesAHaunch) {
+  const AcDbObjectId column = addColumn();
+  AcArray<AcDbObjectId> beams;
+  beams.append(addFoundationBeam(6000, 0));
+  const AcDbObjectId stem = addFoundationBeam(0, 6000);
+  beams.append(stem);
+  CSideJiaYeLogic generator;
+  generator.SetAllowedComIds(AcArray<int>{ids::kHaunchL});
+  AcDbObjectId haunch;
+  ASSERT_EQ(generator.CreateJiaYe(column, beams, haunch, 1), 1);
+  ASSERT_EQ(GjGenericOp::GetOpOfEntity(haunch), op(81));
+  const auto before = linesOf(haunch);
+  ASSERT_EQ(before.size(), 2u);
+  {
+    TKxAcDbOpenAcTion<CKxAcLiang> b(stem, AcDb::kForWrite, __FILE__, __LINE__);
+    ASSERT_TRUE(b);
+    b->setEndPoint(AcGePoint3d(0, -6000, 0));
+  }
+
+  EXPECT_EQ(GjGenericOp::UpdateFromDb(AcArray<AcDbObjectId>{haunch}, 2), 1);
+  EXPECT_EQ(linesOf(haunch), before);
+
+  EXPECT_EQ(GjGenericOp::UpdateFromDb(AcArray<AcDbObjectId>{haunch}, 1), 1);
+  const auto after = linesOf(haunch);
+  EXPECT_NE(after, before);
+  // The lines a haunch made afresh at the new corner has.
+  erase(haunch);
+  AcDbObjectId fresh;
+  ASSERT_EQ(generator.CreateJiaYe(column, beams, fresh, 1), 1);
+  EXPECT_EQ(linesOf(fresh), after);
 }
 
 }  // namespace
