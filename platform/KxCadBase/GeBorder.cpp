@@ -203,6 +203,27 @@ AcGePoint3d CGeBorder::GetPtAtPerpDist(const AcGePoint3d& onBorder, double d) co
   return AcGePoint3d(q.x - t.y * d, q.y + t.x * d, onBorder.z);
 }
 
+int CGeBorder::GetPtAtDist(const AcGePoint3d& from, double dist, AcGePoint3d& pt, double& param) const {
+  if (IsNull()) {
+    pt = begin_;
+    param = 0;
+    return 0;
+  }
+  const double len = GetLength();
+  param = paramOf(*this, from) + dist / len;
+  pt = GetPointAtParam(param);
+  const double slack = kOnTol / len;
+  return param >= -slack && param <= 1 + slack ? 1 : 0;
+}
+
+void CGeBorder::MoveByZoom(const AcGeVector3d& dir, double dist) {
+  if (IsNull()) return;
+  const double d = dir.dotProduct(GetLeftVector()) >= 0 ? dist : -dist;
+  const AcGePoint3d b = GetPtAtPerpDist(begin_, d), e = GetPtAtPerpDist(end_, d);
+  begin_ = b;
+  end_ = e;
+}
+
 void CGeBorder::ResignInTrack(const AcGePoint3d& from, const AcGePoint3d& to) {
   if (IsNull()) return;
   double t1 = paramOf(*this, from), t2 = paramOf(*this, to);
@@ -340,14 +361,6 @@ int CGeBorder::IsPerpTo(const CGeBorder& other, double angTol) const {
   const AcGeVector3d a = chordDir(begin_, end_), b = chordDir(other.begin_, other.end_);
   const double angle = std::acos(std::clamp(a.x * b.x + a.y * b.y, -1.0, 1.0));
   return std::fabs(angle - kPi / 2) <= angTol ? 1 : 0;
-}
-
-void CGeBorder::MoveByZoom(const AcGeVector3d& dir, double dist) {
-  const double len = std::hypot(dir.x, dir.y);
-  if (len <= 0 || !std::isfinite(len)) return;
-  const AcGeVector3d step(dir.x / len * dist, dir.y / len * dist, 0);
-  begin_ += step;
-  end_ += step;
 }
 
 int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {

@@ -128,3 +128,17 @@ CLineEntBG* BGOpr::GetLineEntBG(AcDbObjectId id) {
   if (!CYvComponentManager::Instance()->GetFloorId(comId, floor) || !CProjectFloorOpr::GetFloorCg(floor, height)) return nullptr;
   return new CLineEntBG(height, height, 0, 0);
 }
+
+int BGOpr::GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode) {
+  double top = 0;
+  if (!GetDingBGAtPoint(beam, pt, top, mode)) return 0;
+  double h = 0;
+  {
+    CKxAcLiang* ent = nullptr;
+    if (acdbOpenObject(ent, beam, AcDb::kForRead) != Acad::eOk || !ent) return 0;
+    h = ent->GetHeight();
+    ent->close();
+  }
+  z = top - h;
+  return 1;
+}

@@ -471,4 +471,9 @@ double GetHeight(int comId) {
   return _wtof(text);
 }
 
+int IsOwnJm(int comId) {
+  int flag = 0;
+  return CComponentsContainer::CheckVectorMode(comId, flag) && flag == 1 ? 1 : 0;
+}
+
 }  // namespace YvPubFun

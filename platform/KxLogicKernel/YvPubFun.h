@@ -61,6 +61,9 @@ int GetComName(const AcDbObjectId& id, CString& name);
 // The component's elevation mode (0 follows the component, 1 bottom, 2 top) and value (the
 // rule's start elevation); 0 when the project has no rule for the component.
 int GetBGModeFromComId(int comId, int& mode, double& value);
+// Nonzero when the component's section is its own plain rectangle (Width by Length), not an
+// outline of a section form (CComponentsContainer::CheckVectorMode).
+int IsOwnJm(int comId);
 
 // The section height of the component (its section parameter "Length"); 0 when it has none.
 double GetHeight(int comId);
