@@ -30,6 +30,7 @@
 #include "arx/db/Extents.h"
 #include "arx/db/Polyline.h"
 #include "arx/ed/Editor.h"
+#include "generation/SideJiaYeLogic.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/Crt.h"
 #include "shell/KXLiangEnt.h"
@@ -495,6 +496,7 @@ int CCompLogicLiang::UpdateJiaYeZhu(const AcArray<AcDbObjectId>& ids, int flags)
   for (int i = 0; i < foundationBeams.length(); ++i)
     if (YvPubFun::IsEntOnLevelShowed(foundationBeams[i])) beams.append(foundationBeams[i]);
   const ListIndex columnIndex(columns);
+  CSideJiaYeLogic generator;
 
   for (int h = 0; h < ids.length(); ++h) {
     TKxAcDbOpenAcTion<CKxAcJieYe> haunch(ids[h], AcDb::kForRead, __FILE__, __LINE__);
@@ -529,9 +531,9 @@ int CCompLogicLiang::UpdateJiaYeZhu(const AcArray<AcDbObjectId>& ids, int flags)
       }
     }
 
-    // REGENERATION: the side-haunch generator (CSideJiaYeLogic::RegenerateJiaYe) rebuilds the
-    // haunch here from its column and `beams`, whether or not its column changed; its answer is
-    // not used. The generator is not part of this build yet, so the haunch keeps its shape.
+    // Whether or not its column changed, the haunch is rebuilt from it and the beams; a haunch
+    // that cannot be rebuilt keeps its shape.
+    generator.RegenerateJiaYe(haunch.get(), beams);
   }
   return 1;
 }

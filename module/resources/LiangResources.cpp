@@ -152,5 +152,6 @@ void RegisterLiangResources(HINSTANCE instance) {
   mfc::registerDialogTemplate(instance, BJMTemplate());
   mfc::registerBitmap(instance, RaftPicture(false));
   mfc::registerBitmap(instance, RaftPicture(true));
+  RegisterJiaYeResources(instance);
   RegisterGenerationTemplates(instance);
 }

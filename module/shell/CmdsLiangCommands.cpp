@@ -19,6 +19,4 @@ void CCmdsLiangCommands::Release() {
 
 void CCmdsLiangCommands::OnTest() {}
 void CCmdsLiangCommands::OnDrawQLiangContinue() {}
-void CCmdsLiangCommands::OnLiangJiaYeSide() {}
-void CCmdsLiangCommands::OnLiangJiaYeSideAuto() {}
 void CCmdsLiangCommands::OnLiangHeXinQuSet() {}

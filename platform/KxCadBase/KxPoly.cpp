@@ -265,3 +265,65 @@ int KxPoly::BreakPlToLineAndArc(AcDbObjectId id, AcArray<AcDbObjectId>& out, int
   for (AcDbEntity* piece : pieces) kxpieces::Append(db, piece, out);
   return 1;
 }
+int KxPoly::RemoveVertexNotNeed(AcDbPolyline& pl, int mode) {
+  AcArray<AcGePoint3d> pts;
+  AcArray<double> bulges;
+  GetPlPtAndBugle(pl, pts, bulges);
+  std::vector<AcGePoint3d> p;
+  std::vector<double> b;
+  for (int i = 0; i < pts.length(); ++i) {
+    p.push_back(pts[i]);
+    b.push_back(i < bulges.length() ? bulges[i] : 0.0);
+  }
+  constexpr double kTol = 1e-6;
+  bool changed = true;
+  while (changed && p.size() >= 2) {
+    changed = false;
+    for (size_t i = 0; i < p.size() && p.size() >= 2; ++i) {
+      const size_t prev = (i + p.size() - 1) % p.size(), next = (i + 1) % p.size();
+      const bool repeat = (mode & 1) && p[i].distanceTo(p[prev]) <= kTol && b[prev] == 0;
+      bool inLine = false;
+      if ((mode & 2) && p.size() >= 3 && !repeat && b[prev] == 0 && b[i] == 0) {
+        const double len = p[prev].distanceTo(p[next]);
+        inLine = len > kTol && distanceToSegment(p[i], p[prev], p[next]) <= kTol;
+      }
+      if (repeat || inLine) {
+        p.erase(p.begin() + static_cast<long>(i));
+        b.erase(b.begin() + static_cast<long>(i));
+        changed = true;
+        break;
+      }
+    }
+  }
+  if (p.size() < 2) return 0;
+  AcArray<AcGePoint3d> keptPts;
+  AcArray<double> keptBulges;
+  for (size_t i = 0; i < p.size(); ++i) {
+    keptPts.append(p[i]);
+    keptBulges.append(b[i]);
+  }
+  ResetPlPtAndBugle(pl, keptPts, keptBulges);
+  return 1;
+}
+
+bool KxPoly::IsSame(const AcDbPolyline& a, const AcDbPolyline& b, double tol) {
+  std::vector<Seg> sa = segments(a, true), sb = segments(b, true);
+  if (a.numVerts() == 0 || b.numVerts() == 0) return false;
+  auto within = [tol](const AcDbPolyline& from, const std::vector<Seg>& to) {
+    for (unsigned i = 0; i < from.numVerts(); ++i) {
+      AcGePoint3d v;
+      from.getPointAt(i, v);
+      v.z = 0;
+      double best = std::numeric_limits<double>::infinity();
+      for (const Seg& s : to) best = std::min(best, distanceToSeg(v, s));
+      if (to.empty()) {
+        AcGePoint3d only;
+        from.getPointAt(0, only);
+        best = v.distanceTo(AcGePoint3d(only.x, only.y, 0));
+      }
+      if (!(best <= tol)) return false;
+    }
+    return true;
+  };
+  return within(a, sb) && within(b, sa);
+}

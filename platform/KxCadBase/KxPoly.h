@@ -37,6 +37,16 @@ class KxPoly {
   // an empty polyline or a zero direction. Of equally far points the first along the outline.
   static int GetFarPoint(const AcDbPolyline& pl, const AcGeVector2d& dir, AcGePoint3d& far);
 
+  // Vertex clean-up of an outline taken as closed: mode bit 1 drops a vertex that repeats the one
+  // before it (within 1e-6), bit 2 drops a vertex between two straight segments that run on in
+  // one line (the middle vertex lies within 1e-6 of the chord of its neighbours and between
+  // them). Bulges stay with the segments they start. 0, pl unchanged, when fewer than two
+  // vertices would remain; 1 otherwise.
+  static int RemoveVertexNotNeed(AcDbPolyline& pl, int mode);
+  // 1 when the two outlines are the same shape within tol: every vertex of each lies within tol
+  // of the other's boundary (arcs followed within 0.5); 0 otherwise, also when either is empty.
+  static bool IsSame(const AcDbPolyline& a, const AcDbPolyline& b, double tol);
+
   // The outline as a closed chord polygon (arcs followed within 0.5), z = 0, replacing pts.
   static void GetPolygon(const AcDbPolyline& pl, AcArray<AcGePoint3d>& pts);
 
