@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "testkit/BeamFloor.h"
 #include "testkit/ProjectBuilder.h"
 #include "testkit/TestKit.h"

@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "testkit/BeamFloor.h"
 #include "testkit/ProjectBuilder.h"
 #include "testkit/TestKit.h"

@@ -6,7 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "testkit/BeamFloor.h"
 #include "testkit/ProjectBuilder.h"
 #include "testkit/TestKit.h"

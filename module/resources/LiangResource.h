@@ -12,6 +12,15 @@ constexpr int IDC_COMBO_DINGBG = 207;
 constexpr int IDD_DLG_BG = 201;
 constexpr int IDC_COMBO_BG = 207;
 
+// The section dialog: a section of their own for picked beams, or their component's again.
+constexpr int IDD_DLG_BJM = 204;
+constexpr int IDC_BTN_APPLY = 208;
+constexpr int IDC_EDIT_HEIGHT = 209;
+constexpr int IDC_EDIT_WIDTH = 210;
+constexpr int IDC_BTN_SELLIANG = 211;
+constexpr int IDC_STATIC_BJMCOUNT = 244;
+constexpr int IDC_CHECK_FOLLOWPROP = 264;
+
 // The raft bar: foundation beams follow the raft bottom or top.
 constexpr int IDD_DLG_MTJC = 208;
 constexpr int IDB_LIANG_FOLLOW_BOTTOM = 206;
@@ -19,6 +28,15 @@ constexpr int IDB_LIANG_FOLLOW_TOP = 207;
 constexpr int IDC_RADIO_FOLLOW_BOTTOM = 212;
 constexpr int IDC_RADIO_FOLLOW_TOP = 213;
 
+// The automatic-haunch dialog: range, haunch components and the pick of columns.
+constexpr int IDD_DLG_AUTOJY = 220;
+constexpr int IDC_BTN_JY_ADD = 216;
+constexpr int IDC_BTN_JY_DELETE = 217;
+constexpr int IDC_BTN_JY_PICK = 220;
+constexpr int IDC_COMBO_JY_RANGE = 253;
+constexpr int IDC_BTN_JY_MODIFY = 257;
+constexpr int IDC_LIST_JY_COMPONENTS = 258;
+constexpr int IDC_BTN_JY_PROPERTY = 259;
 // The rule dialogs of automatic generation: the lintel and ring-beam main dialogs (210, 214)
 // with their range, rule list and buttons, and the rule dialogs (212, 217).
 constexpr int IDD_DLG_AUTOGL_MAIN = 210;

@@ -8,7 +8,7 @@
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxLogicKernel/EntBG.h"
 #include "KxAcEntBase/KxAcWall.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunBG.h"
 #include "KxLogicKernel/KcPubFun.h"
 #include "KxLogicKernel/LineEntBG.h"
@@ -127,4 +127,18 @@ CLineEntBG* BGOpr::GetLineEntBG(AcDbObjectId id) {
   int floor = -1, height = 0;
   if (!CYvComponentManager::Instance()->GetFloorId(comId, floor) || !CProjectFloorOpr::GetFloorCg(floor, height)) return nullptr;
   return new CLineEntBG(height, height, 0, 0);
+}
+
+int BGOpr::GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode) {
+  double top = 0;
+  if (!GetDingBGAtPoint(beam, pt, top, mode)) return 0;
+  double h = 0;
+  {
+    CKxAcLiang* ent = nullptr;
+    if (acdbOpenObject(ent, beam, AcDb::kForRead) != Acad::eOk || !ent) return 0;
+    h = ent->GetHeight();
+    ent->close();
+  }
+  z = top - h;
+  return 1;
 }

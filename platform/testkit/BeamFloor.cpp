@@ -8,7 +8,7 @@
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxWuboProjectArx/GroupFun.h"
 #include "testkit/ProjectBuilder.h"
 #include "testkit/TestKit.h"
