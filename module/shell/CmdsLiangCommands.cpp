@@ -31,7 +31,6 @@ void CCmdsLiangCommands::OnSetGLiang() {}
 void CCmdsLiangCommands::OnSetZLiang() {}
 void CCmdsLiangCommands::OnDelZDian() {}
 void CCmdsLiangCommands::OnResetZDian() {}
-void CCmdsLiangCommands::OnDrawQLiangContinue() {}
 void CCmdsLiangCommands::OnSetXTLiang() {}
 void CCmdsLiangCommands::OnLiangJiaYeSide() {}
 void CCmdsLiangCommands::OnLiangJiaYeSideAuto() {}
