@@ -532,7 +532,8 @@ class CCompLogicLiang {
   // The boundary of every opening (kinds 12-19) of the working drawing; a boundary the opening's
   // operation cannot give is reported and the opening takes part with what it gave. 1.
   int GetMcdOnWall(CMcdBoundaryMap& map);
-  // The openings of the map whose boundary meets the wall's outline, from the spatial index: an
+  // The openings of the map whose boundary meets the wall (its outline or centre line), found
+  // through the spatial index: an
   // opening with host walls counts for this wall once when the wall is among them and not at all
   // otherwise; one with no host wall only for a wall whose centre line runs along it (within
   // 0.087 rad). 1; 0, out untouched, for an invalid wall or an empty map.

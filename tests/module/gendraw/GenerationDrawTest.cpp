@@ -349,6 +349,15 @@ TEST_F(GenDraw, TheRoomCheckOverAnOpening) {
     for (AcDbObjectId b : beams) KxFun::ent::Erase(b, true);
     KxFun::ent::Erase(opening, true);
   }
+  // An opening whose elevations cannot be read gets no lintel, and the user is told which.
+  const int unreadable = variant(ids::kWindow, 970, [](CProjectData::Component& c) { c.plainAttributes.erase(L"hd"); });
+  const AcDbObjectId opening = addOpening(2250, 3750, unreadable, {wall});
+  AcArray<AcDbObjectId> list1, list2;
+  script::Transcript::instance().clear();
+  EXPECT_EQ(logic().CheckGLSpace(opening, lintelOf(971, 100), list1, list2, {}), 0);
+  const std::vector<std::wstring> prints = script::Transcript::instance().texts("print");
+  ASSERT_EQ(prints.size(), 1u);
+  EXPECT_NE(prints[0].find(L"标高无法读取"), std::wstring::npos);
 }
 
 // The result window: rows of case (1) first, grouped by component with their counts; a click
