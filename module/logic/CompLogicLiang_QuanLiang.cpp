@@ -10,7 +10,7 @@
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxArxBase/KxFunGeo.h"
 #include "KxArxBase/KxFunHandle.h"

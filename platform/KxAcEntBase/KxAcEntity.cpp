@@ -8,6 +8,7 @@
 
 #include <memory>
 #include "arx/gi/WorldDraw.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 ACRX_DEFINE_MEMBERS(CKxAcEntity, AcDbEntity, L"KXACENTITY")
 
@@ -15,6 +16,7 @@ CKxAcEntity::CKxAcEntity() = default;
 CKxAcEntity::~CKxAcEntity() = default;
 
 int CKxAcEntity::SetComId(int comId) {
+  KxAssertWriteOpen(this, "CKxAcEntity::SetComId");
   if (comId != -1) {
     int type = CProjectData::Instance().componentType(comId);
     if (type != 0 && !AcceptsComType(type)) return 0;

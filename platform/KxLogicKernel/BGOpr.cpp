@@ -11,7 +11,7 @@
 #include "KxProjectDb/ComponentsContainer.h"
 #include "KxLogicKernel/EntBG.h"
 #include "KxAcEntBase/KxAcWall.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunBG.h"
 #include "KxLogicKernel/KcPubFun.h"
 #include "KxLogicKernel/LineEntBG.h"
@@ -145,4 +145,18 @@ boost::shared_ptr<CEntBG> BGOpr::GetEntBG(AcDbObjectId id) {
   double bottom = 0, top = 0;
   if (!GetBG(id, bottom, top, 0)) return boost::shared_ptr<CEntBG>();
   return boost::shared_ptr<CEntBG>(new CEntBG(bottom, top));
+}
+
+int BGOpr::GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode) {
+  double top = 0;
+  if (!GetDingBGAtPoint(beam, pt, top, mode)) return 0;
+  double h = 0;
+  {
+    CKxAcLiang* ent = nullptr;
+    if (acdbOpenObject(ent, beam, AcDb::kForRead) != Acad::eOk || !ent) return 0;
+    h = ent->GetHeight();
+    ent->close();
+  }
+  z = top - h;
+  return 1;
 }

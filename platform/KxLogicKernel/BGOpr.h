@@ -42,4 +42,7 @@ class BGOpr {
   // The elevation record of an area entity (a slab: bottom and top over its outline's first
   // point, and its top plane); the caller deletes it. Null for other objects.
   static CEntBG* GetAreaEntBG(AcDbObjectId area);
+  // The beam's bottom elevation at the plan point: GetDingBGAtPoint less the beam's height,
+  // under the same rules.
+  static int GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);
 };

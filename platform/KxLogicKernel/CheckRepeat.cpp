@@ -7,7 +7,7 @@
 #include <unordered_set>
 
 #include "KxAcEntBase/KxAcOneLineEnt.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxLogicKernel/BGOpr.h"
 #include "KxLogicKernel/GeLineOpr.h"

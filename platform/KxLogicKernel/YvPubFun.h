@@ -16,6 +16,7 @@
 #include "mfc/CString.h"
 
 class AcDbDatabase;
+class AcDbExtents;
 class AcDbIdMapping;
 class AcDbPolyline;
 class AcRxClass;
@@ -61,6 +62,9 @@ int GetComName(const AcDbObjectId& id, CString& name);
 // The component's elevation mode (0 follows the component, 1 bottom, 2 top) and value (the
 // rule's start elevation); 0 when the project has no rule for the component.
 int GetBGModeFromComId(int comId, int& mode, double& value);
+// Nonzero when the component's section is its own plain rectangle (Width by Length), not an
+// outline of a section form (CComponentsContainer::CheckVectorMode).
+int IsOwnJm(int comId);
 
 // The section height of the component (its section parameter "Length"); 0 when it has none.
 double GetHeight(int comId);
@@ -97,6 +101,10 @@ int GetObjIn(const CMapA2BArray<AcDbObjectId, P*>& areas, const AcArray<AcDbObje
   return r;
 }
 
+// The model-space entities of db whose plan box meets the box (touching counts), in drawing
+// order: a coarse pre-filter from the spatial index that misses none. 0, out untouched, for a
+// null database or an empty box.
+int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObjectId>& out);
 // The candidates that may lie in the band: those whose plan box meets the band's box (touching
 // counts), in candidate order. Coarse: it never leaves out a candidate that lies in the band.
 int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out);

@@ -95,7 +95,7 @@ TEST_F(Slope, AClosedRunSpreadsAlongItsLength) {
 
 TEST_F(Slope, AGroupIsSlopedAsOneRunAndLeavesTheArray) {
   const AcDbObjectId g1 = addBeam(0, 0, 4000, 0), g2 = addBeam(4000, 0, 10000, 0), free = addBeam(0, 5000, 2000, 5000);
-  if (!ordinaryBeamOpClaims(g1)) GTEST_SKIP() << "the ordinary-beam operation does not claim beams yet";
+  ASSERT_TRUE(ordinaryBeamOpClaims(g1)) << "the ordinary-beam operation claims beams";
   AcDbObjectId group;
   ASSERT_EQ(logic().GroupLiang(AcArray<AcDbObjectId>{g1, g2}, group), 1);
   answers("3000\n4000\n3300\n3400\n");

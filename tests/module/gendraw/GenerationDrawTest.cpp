@@ -13,7 +13,7 @@
 #include "KxAcEntBase/KxAcPc_Diff.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxAcEntBase/KxAcWall.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxLogicKernel/GeLineOpr.h"
