@@ -277,6 +277,29 @@ TEST_F(GenDraw, BearingTypesAndLengthsOfNewLintels) {
   EXPECT_EQ(gl->GetGZ_End(), 300);
 }
 
+// A generated run over an opening of three segments: three lintels; run again, their repeats
+// are taken out and the opening is listed once among the repeats, not once per segment.
+TEST_F(GenDraw, RepeatsOfAnOpeningAreListedOnce) {
+  AcDbPolyline centre;
+  for (int i = 0; i < 4; ++i) centre.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(1000.0 * i, (i % 2) * 1000.0), 0);
+  auto* bay = new CKxAcPc_Diff();
+  bay->SetComId(ids::kWindow);
+  bay->SetWidth(240);
+  bay->SetCentPoly(centre);
+  const AcDbObjectId opening = testkit::appendToModelSpace(db_, bay);
+  AcArray<AcDbObjectId> first, second;
+  logic().AutoDrawGuoLiang({opening}, {ids::kRuleLintel}, first);
+  EXPECT_EQ(first.length(), 3);
+  EXPECT_FALSE(AutoGuoLiangDlgExists()) << "nothing to report";
+  logic().AutoDrawGuoLiang({opening}, {ids::kRuleLintel}, second);
+  EXPECT_TRUE(second.isEmpty());
+  ASSERT_TRUE(AutoGuoLiangDlgExists());
+  CDlgShowAutoGuoLiang* dlg = GetAutoGuoLiangDlg();
+  ASSERT_EQ(dlg->m_list.GetItemCount(), 1);
+  EXPECT_EQ(std::wstring(dlg->m_list.GetItemText(0, 0).GetString()), L"(3)");
+  EXPECT_EQ(std::wstring(dlg->m_list.GetItemText(0, 3).GetString()), L"1");
+}
+
 // Two openings lying over one another get one lintel, not two in one place.
 TEST_F(GenDraw, OverlappingOpeningsGetOneLintel) {
   const AcDbObjectId a = addOpening(0, 1500, ids::kWindow);
