@@ -18,5 +18,4 @@ void CCmdsLiangCommands::Release() {
 }
 
 void CCmdsLiangCommands::OnTest() {}
-void CCmdsLiangCommands::OnDrawQLiangContinue() {}
 void CCmdsLiangCommands::OnLiangHeXinQuSet() {}
