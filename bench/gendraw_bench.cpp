@@ -1,9 +1,11 @@
-// Benchmark of automatic generation on generated floors of 15 x 15 and 50 x 50 bays (about 500
-// and 5,000 walls, with about 200 and 2,000 openings): ring beams along every brick wall cut at
+// Benchmark of automatic generation on generated floors of about 1,000, 10,000 and 100,000
+// entities (two openings kept in five): ring beams along every brick wall cut at
 // the openings reaching into them, and lintels over every opening under those ring beams (the
 // room check against the beams above, the repeat check against the beams there). Each reports
 // the time per entity of the drawing beside the time per entity of loading the same drawing, so
 // that a cost growing faster than the drawing, or a scan per entity, shows at once.
+#include "Scaling.h"
+#include "testkit/BeamFloor.h"
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -45,8 +47,10 @@ struct Bench {
   int entities = 0;
 };
 
-// A floor of n x n bays keeping two openings in five, so that about 2,000 remain at 50 x 50.
-Bench makeFloor(int n) {
+// A floor of about that many entities keeping two openings in five (a bay then holds about 3.8:
+// a column, two walls and 0.8 openings).
+Bench makeFloor(int64_t size) {
+  const int n = testkit::sideFor(size, 3.8);
   Bench b;
   b.db = std::make_unique<AcDbDatabase>();
   acdbHostApplicationServices()->setWorkingDatabase(b.db.get());
@@ -105,7 +109,7 @@ void BM_AutoRingBeams(benchmark::State& state) {
   int entities = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Bench b = makeFloor(static_cast<int>(state.range(0)));
+    Bench b = makeFloor(state.range(0));
     entities = b.entities;
     state.ResumeTiming();
     ringBeams(b);
@@ -122,7 +126,7 @@ void BM_AutoLintels(benchmark::State& state) {
   int entities = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Bench b = makeFloor(static_cast<int>(state.range(0)));
+    Bench b = makeFloor(state.range(0));
     ringBeams(b);
     entities = b.entities;
     AcArray<int> comIds;
@@ -143,7 +147,7 @@ void BM_AutoLintels(benchmark::State& state) {
 // The yardstick: one load of the same drawing (before generation) from its file.
 void BM_LoadSameFloor(benchmark::State& state) {
   Module module;
-  Bench b = makeFloor(static_cast<int>(state.range(0)));
+  Bench b = makeFloor(state.range(0));
   const std::string path = "/tmp/gendraw_bench_" + std::to_string(::getpid()) + ".json";
   std::string error;
   if (!saveDrawing(*b.db, path, error)) state.SkipWithError(error.c_str());
@@ -158,10 +162,10 @@ void BM_LoadSameFloor(benchmark::State& state) {
   perEntity(state, entities);
 }
 
-BENCHMARK(BM_LoadSameFloor)->Arg(15)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AutoRingBeams)->Arg(15)->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AutoLintels)->Arg(15)->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadSameFloor)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoRingBeams)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AutoLintels)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_SCALING_MAIN()
