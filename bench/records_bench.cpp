@@ -1,9 +1,11 @@
-// Benchmark of the calculation records: every beam and haunch of generated floors of 10 x 10
-// and about 32 x 32 bays (ten times the entities) collected by the module's selection, each with
+// Benchmark of the calculation records: every beam and haunch of generated floors of about
+// 1,000, 10,000 and 100,000 entities (a bay holds about ten) collected by the module's selection, each with
 // its record from the property transport. Beams lie on every wall (ring beams on the outer
 // walls), a lintel over every opening, a haunch at every column; every beam keeps a haunch
 // record and a joint zone at the column at its start. Beside it, one load of the same drawing
 // from its file, per entity of the drawing, as the yardstick a record is measured against.
+#include "Scaling.h"
+#include "testkit/BeamFloor.h"
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -129,7 +131,7 @@ void tearDown() {
 
 void BM_CollectRecords(benchmark::State& state) {
   setUp();
-  RecordFloor f = makeFloor(static_cast<int>(state.range(0)));
+  RecordFloor f = makeFloor(testkit::sideFor(state.range(0), 10));
   CSelectLiang select;
   CTransportLiangProp prop;
   int64_t done = 0, refused = 0, collected = 0;
@@ -157,7 +159,7 @@ void BM_CollectRecords(benchmark::State& state) {
 
 void BM_LoadDrawing(benchmark::State& state) {
   setUp();
-  RecordFloor f = makeFloor(static_cast<int>(state.range(0)));
+  RecordFloor f = makeFloor(testkit::sideFor(state.range(0), 10));
   const std::string path = "/tmp/records_bench_" + std::to_string(::getpid()) + ".json";
   std::string error;
   if (!saveDrawing(*f.db, path, error)) state.SkipWithError(error.c_str());
@@ -173,10 +175,9 @@ void BM_LoadDrawing(benchmark::State& state) {
   tearDown();
 }
 
-// 10 x 10 and 32 x 32 bays: ten times the entities.
-BENCHMARK(BM_CollectRecords)->Arg(10)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LoadDrawing)->Arg(10)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CollectRecords)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LoadDrawing)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_SCALING_MAIN()
