@@ -1,7 +1,8 @@
 // What the benchmarks share: the floor sizes they run at, the heap in use (for bytes per
 // entity), and a reporter that prints, after the usual table, the growth exponent of each
-// benchmark between its sizes: log(t2 / t1) / log(n2 / n1), with t the time of one iteration and
-// n the counter "entities" (the drawing's size). An exponent of 1 is linear growth.
+// benchmark between its sizes: log(t2 / t1) / log(n2 / n1), with t the processor time of one
+// iteration (the machine is shared: wall time follows its load) and n the counter "entities"
+// (the drawing's size). An exponent of 1 is linear growth.
 #pragma once
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -36,7 +37,7 @@ class Reporter : public benchmark::ConsoleReporter {
       if (n == r.counters.end()) continue;
       const std::string family = r.run_name.function_name;
       if (families_.find(family) == families_.end()) order_.push_back(family);
-      families_[family].push_back({n->second.value, r.real_accumulated_time / static_cast<double>(r.iterations)});
+      families_[family].push_back({n->second.value, r.cpu_accumulated_time / static_cast<double>(r.iterations)});
     }
   }
   void Finalize() override {

@@ -1,10 +1,12 @@
 // Benchmark of automatic side haunches (the work of LIANG_JIAYESIDEAUTO after its dialog) over
-// every column of generated foundation floors of 15 x 15 and 49 x 49 bays (256 and 2,500
-// columns), with one component of each form allowed. "Create" times a run on a floor without
+// every column of generated foundation floors of about 1,000, 10,000 and 100,000 entities (a bay
+// holds about three: a column and two beams), with one component of each form allowed. "Create" times a run on a floor without
 // haunches (the haunches are erased again between iterations, outside the clock); "Again" times
 // a second run, where every column finds its haunch already there. Both report the time per
 // column, which should not grow with the floor: the touching beams come from the spatial index
 // and the duplicate test looks only at the haunches near the new one.
+#include "Scaling.h"
+#include "testkit/BeamFloor.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -61,12 +63,13 @@ struct Floor {
 
 void report(benchmark::State& state, const Floor& floor, int64_t columns) {
   state.counters["columns"] = floor.foundation.columns.length();
+  state.counters["entities"] = static_cast<double>(floor.db->allObjectIds().size());
   state.counters["time_per_column"] =
       benchmark::Counter(static_cast<double>(columns), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_AutoHaunches_Create(benchmark::State& state) {
-  Floor floor(static_cast<int>(state.range(0)));
+  Floor floor(testkit::sideFor(state.range(0), 3));
   const AcArray<AcDbObjectId>& columns = floor.foundation.columns;
   int64_t done = 0;
   for (auto _ : state) {
@@ -82,7 +85,7 @@ void BM_AutoHaunches_Create(benchmark::State& state) {
 }
 
 void BM_AutoHaunches_Again(benchmark::State& state) {
-  Floor floor(static_cast<int>(state.range(0)));
+  Floor floor(testkit::sideFor(state.range(0), 3));
   const AcArray<AcDbObjectId>& columns = floor.foundation.columns;
   CCompLogicLiang::Instance()->AutoDrawJiaYeSide(columns, kForms);
   int64_t done = 0;
@@ -94,10 +97,9 @@ void BM_AutoHaunches_Again(benchmark::State& state) {
   report(state, floor, done);
 }
 
-// 15 x 15 and 49 x 49 bays: 256 and 2,500 columns.
-BENCHMARK(BM_AutoHaunches_Create)->Arg(15)->Arg(49)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AutoHaunches_Again)->Arg(15)->Arg(49)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AutoHaunches_Create)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AutoHaunches_Again)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_SCALING_MAIN()
