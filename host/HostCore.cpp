@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "HostPlatform.h"
+#include "Records.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxProjectDb/ProjectData.h"
 #include "SvgPlan.h"
@@ -49,14 +50,14 @@ std::string Result::errorText() const {
 }
 
 std::string usage() {
-  return "usage: beamhost [--project P.json] [--drawing D.json] SCRIPT [--save OUT.json] [--svg OUT.svg] [--module M.so]";
+  return "usage: beamhost [--project P.json] [--drawing D.json] SCRIPT [--save OUT.json] [--svg OUT.svg] [--records OUT.json] [--module M.so]";
 }
 
 bool parseArgs(const std::vector<std::string>& args, Options& out, std::string& error) {
   Options o;
   const std::map<std::string, std::string Options::*> valued = {
       {"--project", &Options::project}, {"--drawing", &Options::drawing}, {"--save", &Options::save},
-      {"--svg", &Options::svg},         {"--module", &Options::module}};
+      {"--svg", &Options::svg},         {"--module", &Options::module}, {"--records", &Options::records}};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto v = valued.find(a);
@@ -231,6 +232,8 @@ Result run(const Options& opts) {
     q.fail(path + ": the module refused the init message");
   } else {
     runScript();
+    // The records come from the module's transports, so they are collected before it unloads.
+    if (!opts.records.empty() && q.failures().empty()) r.records = collectRecords();
   }
   m.entry(AcRx::kUnloadAppMsg, m.handle);
   // Commands left registered would point into the module's code once it is gone.
@@ -258,15 +261,25 @@ Result run(const Options& opts) {
 
   // The plan goes to a temporary file first, so that a failed save of the drawing leaves
   // neither file changed.
-  std::string svgTmp, err;
+  std::string svgTmp, recordsTmp, err;
   if (!opts.svg.empty() && !writeFileAtomic(opts.svg, SvgPlan::render(*r.drawing), svgTmp, err)) {
     r.errors.push_back(err);
+  } else if (!opts.records.empty() && !writeFileAtomic(opts.records, r.records, recordsTmp, err)) {
+    r.errors.push_back(opts.records + ": cannot write the records");
+    if (!svgTmp.empty()) std::remove(svgTmp.c_str());
   } else if (!opts.save.empty() && !hostplat::saveDrawing(*r.drawing, opts.save, err)) {
     r.errors.push_back(err);
     if (!svgTmp.empty()) std::remove(svgTmp.c_str());
-  } else if (!svgTmp.empty() && std::rename(svgTmp.c_str(), opts.svg.c_str()) != 0) {
-    r.errors.push_back(opts.svg + ": cannot write the plan");
-    std::remove(svgTmp.c_str());
+    if (!recordsTmp.empty()) std::remove(recordsTmp.c_str());
+  } else {
+    if (!svgTmp.empty() && std::rename(svgTmp.c_str(), opts.svg.c_str()) != 0) {
+      r.errors.push_back(opts.svg + ": cannot write the plan");
+      std::remove(svgTmp.c_str());
+    }
+    if (!recordsTmp.empty() && std::rename(recordsTmp.c_str(), opts.records.c_str()) != 0) {
+      r.errors.push_back(opts.records + ": cannot write the records");
+      std::remove(recordsTmp.c_str());
+    }
   }
   r.exitCode = r.errors.empty() ? 0 : 1;
   return r;

@@ -119,6 +119,18 @@ int CKxAcLiang::DelJiaYeComm(AcDbHandle column, int all) {
   return removed;
 }
 
+Acad::ErrorStatus CKxAcLiang::SetJD_HighTQD(const AcArray<CJD_HighTQD*>& zones) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  jdZones_.clear();
+  for (int i = 0; i < zones.length(); ++i)
+    if (zones[i]) jdZones_.push_back(*zones[i]);
+  return Acad::eOk;
+}
+
+void CKxAcLiang::GetJD_HighTQD(AcArray<CJD_HighTQD*>& out) const {
+  for (const CJD_HighTQD& z : jdZones_) out.append(new CJD_HighTQD(z));
+}
+
 int CKxAcLiang::TypeFilter(const ACHAR* dxfName, resbuf*& filter) {
   filter = acutBuildList(RTDXF0, dxfName, RTNONE);
   return filter ? 1 : 0;
@@ -145,6 +157,11 @@ Acad::ErrorStatus CKxAcLiang::dwgOutFields(AcDbDwgFiler* filer) const {
   nlohmann::json records = nlohmann::json::array();
   for (const CJiaYeCommByZhu& r : jyRecords_) records.push_back(r.ToJson());
   filer->fields()["jyRecords"] = records;
+  if (!jdZones_.empty()) {
+    nlohmann::json zones = nlohmann::json::array();
+    for (const CJD_HighTQD& z : jdZones_) zones.push_back(z.ToJson());
+    filer->fields()["jdZones"] = zones;
+  }
   return filer->filerStatus();
 }
 
@@ -194,6 +211,24 @@ Acad::ErrorStatus CKxAcLiang::dwgInFields(AcDbDwgFiler* filer) {
     }
     if (records.size() == it->size()) jyRecords_ = std::move(records);
   }
+  // Joint zones are filed only when a beam has any, so drawings without them read as before.
+  jdZones_.clear();
+  if (auto jd = fields.find("jdZones"); jd != fields.end()) {
+    if (!jd->is_array()) {
+      filer->setError("jdZones: expected an array of joint zones");
+    } else {
+      for (size_t i = 0; i < jd->size(); ++i) {
+        CJD_HighTQD z;
+        std::string error;
+        if (!CJD_HighTQD::FromJson((*jd)[i], z, error)) {
+          filer->setError("jdZones[" + std::to_string(i) + "]: " + error);
+          jdZones_.clear();
+          break;
+        }
+        jdZones_.push_back(z);
+      }
+    }
+  }
   return filer->filerStatus();
 }
 
@@ -216,5 +251,6 @@ void CKxAcLiang::copyFieldsFrom(const AcDbObject& other) {
     showInfo_ = o->showInfo_;
     textDist_ = o->textDist_;
     jyRecords_ = o->jyRecords_;
+    jdZones_ = o->jdZones_;
   }
 }

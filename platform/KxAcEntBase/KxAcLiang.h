@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "KxAcEntBase/KxAcOneLineEnt.h"
+#include "KxAcEntData/JD_HighTQD.h"
 #include "KxAcEntData/JiaYeCommByZhu.h"
 #include "arx/AcArray.h"
 
@@ -67,6 +68,9 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   // The slab-flush mark.
   int IsLiangBanZS() const { return banZS_ ? 1 : 0; }
   void SetLiangBanZS(int flush) { banZS_ = flush != 0; }
+  // Nonzero when the beam is no host of its own (a piece that another component owns); no beam
+  // of this platform is one, so every beam answers 0.
+  int IsNotHost() const { return 0; }
   // Whether erasing the beam also erases its hanging rebars (1 for a new beam).
   int GetbNeedDelDJ() const { return needDelDJ_ ? 1 : 0; }
   void SetbNeedDelDJ(int need) { needDelDJ_ = need != 0; }
@@ -109,6 +113,16 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   // any was removed.
   int DelJiaYeComm(AcDbHandle column, int all);
 
+  // Joint zones of high-strength concrete, in the order they were set. The beam keeps its own
+  // copies: SetJD_HighTQD copies the records given (an empty list clears them); the getters
+  // append new copies that the caller deletes. GetJD_HighTQDReplaceH is the form the calculation
+  // reads: the same records, their length texts as they were set (the reader evaluates "h").
+  // A beam in a drawing that is not open for write answers eNotOpenForWrite and keeps its zones.
+  Acad::ErrorStatus SetJD_HighTQD(const AcArray<CJD_HighTQD*>& zones);
+  void GetJD_HighTQD(AcArray<CJD_HighTQD*>& out) const;
+  void GetJD_HighTQDReplaceH(AcArray<CJD_HighTQD*>& out) const { GetJD_HighTQD(out); }
+  int GetJD_HighTQDCount() const { return static_cast<int>(jdZones_.size()); }
+
   // Type-name filters for selections; the caller frees the list with acutRelRb. All beam kinds.
   static int GetFilterForLiang(resbuf*& filter);
 
@@ -135,4 +149,5 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   int showInfo_ = 0;
   double textDist_ = 0;
   std::vector<CJiaYeCommByZhu> jyRecords_;
+  std::vector<CJD_HighTQD> jdZones_;
 };

@@ -189,6 +189,27 @@ AcGePoint3d CGeBorder::GetPtAtPerpDist(const AcGePoint3d& onBorder, double d) co
   return AcGePoint3d(q.x - t.y * d, q.y + t.x * d, onBorder.z);
 }
 
+int CGeBorder::GetPtAtDist(const AcGePoint3d& from, double dist, AcGePoint3d& pt, double& param) const {
+  if (IsNull()) {
+    pt = begin_;
+    param = 0;
+    return 0;
+  }
+  const double len = GetLength();
+  param = paramOf(*this, from) + dist / len;
+  pt = GetPointAtParam(param);
+  const double slack = kOnTol / len;
+  return param >= -slack && param <= 1 + slack ? 1 : 0;
+}
+
+void CGeBorder::MoveByZoom(const AcGeVector3d& dir, double dist) {
+  if (IsNull()) return;
+  const double d = dir.dotProduct(GetLeftVector()) >= 0 ? dist : -dist;
+  const AcGePoint3d b = GetPtAtPerpDist(begin_, d), e = GetPtAtPerpDist(end_, d);
+  begin_ = b;
+  end_ = e;
+}
+
 void CGeBorder::ResignInTrack(const AcGePoint3d& from, const AcGePoint3d& to) {
   if (IsNull()) return;
   double t1 = paramOf(*this, from), t2 = paramOf(*this, to);

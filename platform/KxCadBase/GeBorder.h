@@ -100,6 +100,14 @@ class CGeBorder {
   AcGePoint3d GetPtAtPerpDist(const AcGePoint3d& onBorder, double d) const;
   // Unit direction of travel at the projection of p (zero for a null border).
   AcGeVector3d GetTanVct(const AcGePoint3d& p) const;
+  // The point at distance dist along the piece from from's projection (towards the end for a
+  // positive dist), with its parameter. 1 when it lies on the piece (parameter within [0, 1],
+  // ends included), 0 when it lies on the extended line or circle beyond an end (pt and param
+  // are set either way). A null border answers 0 with its begin.
+  int GetPtAtDist(const AcGePoint3d& from, double dist, AcGePoint3d& pt, double& param) const;
+  // The parallel copy dist away on the side dir points to (left of the direction of travel when
+  // dir has a left part at the middle, else right); an arc stays concentric with its sweep.
+  void MoveByZoom(const AcGeVector3d& dir, double dist);
   // Cuts the piece down to the stretch from `from` to `to`, keeping its line or circle: both are
   // projected onto it first, and when `to` comes before `from` the stretch runs against the old
   // direction (the bulge changes sign). Attached object and tags stay; a null border stays as is.

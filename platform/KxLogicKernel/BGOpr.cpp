@@ -43,3 +43,17 @@ int BGOpr::GetDingBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z,
   z = start + (end - start) * t;
   return 1;
 }
+
+int BGOpr::GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode) {
+  double top = 0;
+  if (!GetDingBGAtPoint(beam, pt, top, mode)) return 0;
+  double h = 0;
+  {
+    CKxAcLiang* ent = nullptr;
+    if (acdbOpenObject(ent, beam, AcDb::kForRead) != Acad::eOk || !ent) return 0;
+    h = ent->GetHeight();
+    ent->close();
+  }
+  z = top - h;
+  return 1;
+}

@@ -17,4 +17,7 @@ class BGOpr {
   // to the centre line. Answers 0, z untouched, for other objects and for a beam whose
   // elevations follow its component (mode 0 of the beam), whose ends the component decides.
   static int GetDingBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);
+  // The beam's bottom elevation at the plan point: GetDingBGAtPoint less the beam's height,
+  // under the same rules.
+  static int GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);
 };

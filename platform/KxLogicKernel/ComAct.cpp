@@ -4,9 +4,12 @@
 #include <cmath>
 #include <map>
 
+#include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxAcEntBase/LiangZZFun.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/KxFunHandle.h"
+#include "KxProjectDb/YvComponentManager.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 
@@ -49,4 +52,18 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
     }
     ent->close();
   }
+}
+
+int ComAct::IsDWH(AcDbDatabase* db, AcDbHandle handle, const AcArray<int>& types) {
+  AcDbObjectId id;
+  if (!db || handle.isNull() || !KxFun::cad::Handle2Id(db, handle, id)) return 0;
+  int comId = -1;
+  {
+    TKxAcDbOpenAcTion<CKxAcDwhEnt> dwh(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!dwh) return 0;
+    comId = dwh->GetComId();
+  }
+  if (types.isEmpty()) return 1;
+  const int type = CYvComponentManager::Instance()->GetComType(comId);
+  return types.contains(type) ? 1 : 0;
 }

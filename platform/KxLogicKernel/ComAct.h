@@ -2,6 +2,7 @@
 // component modules share (the elevation line's inclined-plane state of a beam, ...).
 #pragma once
 #include "arx/AcArray.h"
+#include "arx/db/Handle.h"
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Vector3d.h"
 
@@ -18,4 +19,7 @@ class ComAct {
   // annotation text of its component (LiangZZFun::GetJZBZInfo) and marks it for redraw; one pass
   // over the drawing, none for an empty list or a null database.
   static void RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds);
+  // Nonzero when the handle names a door, window or wall opening of db, not erased, whose
+  // component's project type is one of types; an empty list takes an opening of any type.
+  static int IsDWH(AcDbDatabase* db, AcDbHandle handle, const AcArray<int>& types);
 };

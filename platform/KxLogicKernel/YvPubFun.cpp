@@ -10,6 +10,7 @@
 #include "KxCadBase/KxPoly.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"
+#include "KxProjectDb/ComponentsContainer.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
@@ -426,6 +427,11 @@ int GetObjInPerhaps(AcDbDatabase* db, const AcDbPolyline& band, AcArray<AcDbObje
   std::sort(sorted.begin(), sorted.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
   for (AcDbObjectId id : sorted) out.append(id);
   return 1;
+}
+
+int IsOwnJm(int comId) {
+  int flag = 0;
+  return CComponentsContainer::CheckVectorMode(comId, flag) && flag == 1 ? 1 : 0;
 }
 
 }  // namespace YvPubFun

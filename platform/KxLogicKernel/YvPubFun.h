@@ -59,6 +59,9 @@ int GetComName(const AcDbObjectId& id, CString& name);
 // The component's elevation mode (0 follows the component, 1 bottom, 2 top) and value (the
 // rule's start elevation); 0 when the project has no rule for the component.
 int GetBGModeFromComId(int comId, int& mode, double& value);
+// Nonzero when the component's section is its own plain rectangle (Width by Length), not an
+// outline of a section form (CComponentsContainer::CheckVectorMode).
+int IsOwnJm(int comId);
 
 // The closed plan outline of a component entity, as the op that serves it gives it (slot 13),
 // else as the entity gives it; 0 when neither gives one.
