@@ -6,3 +6,5 @@
 // Registers every template and bitmap of the module under the instance; registering again
 // replaces them, so a second attach in one process is harmless.
 void RegisterLiangResources(HINSTANCE instance);
+// Template 211 of the joint-zone settings and its picture (LiangResources_JD.cpp).
+void RegisterJDResources(HINSTANCE instance);

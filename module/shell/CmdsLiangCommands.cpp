@@ -40,4 +40,3 @@ void CCmdsLiangCommands::OnSetGLGZ() {}
 void CCmdsLiangCommands::OnSetXTLiang() {}
 void CCmdsLiangCommands::OnLiangJiaYeSide() {}
 void CCmdsLiangCommands::OnLiangJiaYeSideAuto() {}
-void CCmdsLiangCommands::OnLiangHeXinQuSet() {}

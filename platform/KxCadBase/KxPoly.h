@@ -36,6 +36,12 @@ class KxPoly {
   // an empty polyline or a zero direction. Of equally far points the first along the outline.
   static int GetFarPoint(const AcDbPolyline& pl, const AcGeVector2d& dir, AcGePoint3d& far);
 
+  // The parts of poly that cutter covers, as closed chord polygons (arcs followed within 0.5)
+  // appended to slices, which the caller deletes; an overlap that is only a touch gives none.
+  // mode 3 (the covered parts) is the only mode known: any other appends nothing. Answers how
+  // many were appended. Through GEOS (KxPoly_Slice.cpp).
+  static int SlicePoly(const AcDbPolyline& poly, const AcDbPolyline& cutter, int mode, AcArray<AcDbPolyline*>& slices);
+
   // The outline as a closed chord polygon (arcs followed within 0.5), z = 0, replacing pts.
   static void GetPolygon(const AcDbPolyline& pl, AcArray<AcGePoint3d>& pts);
 

@@ -2,6 +2,9 @@
 // and wall openings (their elevations come from KcPubFun::GetDWHBG); other objects are not
 // covered and answer 0.
 #pragma once
+#include <boost/shared_ptr.hpp>
+
+#include "KxLogicKernel/EntBG.h"
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
 
@@ -20,4 +23,12 @@ class BGOpr {
   // The beam's bottom elevation at the plan point: GetDingBGAtPoint less the beam's height,
   // under the same rules.
   static int GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);
+
+  // The elevation record of a beam (its elevations as the calculation reads them), a wall, a
+  // column or an opening (as the floor's elevation cache gives them, on the floor of its
+  // component, else the current floor); empty for any other object (BGOpr_EntBG.cpp).
+  static boost::shared_ptr<CEntBG> GetEntBG(AcDbObjectId id);
+  // Whether the two elevation ranges meet: they overlap or lie less than tol apart (touching
+  // counts). mode 0 is the only one known; any other answers false.
+  static bool IsBGInsect(const CEntBG& a, const CEntBG& b, int mode, double tol);
 };

@@ -368,6 +368,22 @@ int GetObjInAll(const std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>>&
   return 1;
 }
 
+int GetObjInOfIds(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates,
+                  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol) {
+  Candidates c(candidates);
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbPolyline outline;
+    if (!GetBound(ids[i], outline)) continue;
+    Area a(outline, tol);
+    AcArray<AcDbObjectId> hits;
+    c.inArea(a, hits, ids[i]);
+    if (hits.length() > 0) out.emplace_back(ids[i], hits);
+  }
+  return 1;
+}
+
+int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline) { return GetBound(id, outline); }
+
 int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out) {
   for (int i = 0; i < ids.length(); ++i) {
     AcDbDatabase* db = ids[i].isNull() ? nullptr : ids[i].database();

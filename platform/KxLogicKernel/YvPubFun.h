@@ -95,6 +95,22 @@ int GetObjIn(const CMapA2BArray<AcDbObjectId, P*>& areas, const AcArray<AcDbObje
   return r;
 }
 
+// For each object of ids that has an outline, in list order, the candidates (other than
+// itself) in its outline; an object with no candidate in it gets no entry. The candidate set is
+// built once, and each outline is one query of the spatial index.
+int GetObjInOfIds(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates,
+                  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol);
+template <class S>
+int GetObjIn(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates, CMapA2BArray<AcDbObjectId, S>& out,
+             double tol) {
+  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>> hits;
+  int r = GetObjInOfIds(ids, candidates, hits, tol);
+  for (auto& h : hits) out.Add(h.first, S(new AcArray<AcDbObjectId>(h.second)));
+  return r;
+}
+// The actual plan outline of a support (column or wall): its outline as GetBound gives it.
+int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline);
+
 // The candidates that may lie in the band: those whose plan box meets the band's box (touching
 // counts), in candidate order. Coarse: it never leaves out a candidate that lies in the band.
 int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out);

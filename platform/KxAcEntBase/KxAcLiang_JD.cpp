@@ -1,0 +1,45 @@
+// The joint zones of a beam: the bottom stretch of a zone and the marks of the interactive
+// removal.
+#include <algorithm>
+
+#include "KxAcEntBase/KxAcLiang.h"
+
+CGeBorder CKxAcLiang::GetBottomBorder(const CJD_HighTQD& zone) const {
+  const CGeBorder centre = GetBorder();
+  const AcGePoint3d m = centre.GetClosestPoint(zone.GetMarkPt(), 0);
+  double len = CJD_HighTQD::EvalLength(zone.GetTopLength(), height_) + CJD_HighTQD::EvalLength(zone.GetBottomLength(), height_);
+  if (!zone.IsSameDircWithLiang()) len = -len;
+  AcGePoint3d far;
+  double param = 0;
+  centre.GetPtAtDist(m, len, far, param);
+  // Beyond an end the stretch stops at it.
+  if (param > 1) far = centre.GetPointEnd();
+  if (param < 0) far = centre.GetPointBegin();
+  CGeBorder b = centre;
+  if (zone.IsSameDircWithLiang()) b.ResignInTrack(m, far);
+  else b.ResignInTrack(far, m);
+  return b;
+}
+
+Acad::ErrorStatus CKxAcLiang::AppendJD_HighTQDSelected(const AcArray<int>& indices) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  for (int i = 0; i < indices.length(); ++i)
+    if (indices[i] >= 0 && indices[i] < static_cast<int>(jdZones_.size())) jdSelected_.push_back(indices[i]);
+  std::sort(jdSelected_.begin(), jdSelected_.end());
+  jdSelected_.erase(std::unique(jdSelected_.begin(), jdSelected_.end()), jdSelected_.end());
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus CKxAcLiang::ClearJD_HighTQDSelected() {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  jdSelected_.clear();
+  return Acad::eOk;
+}
+
+int CKxAcLiang::RemoveJD_HighTQDSelected() {
+  if (assertWriteEnabled() != Acad::eOk) return 0;
+  const int n = static_cast<int>(jdSelected_.size());
+  for (auto it = jdSelected_.rbegin(); it != jdSelected_.rend(); ++it) jdZones_.erase(jdZones_.begin() + *it);
+  jdSelected_.clear();
+  return n;
+}
