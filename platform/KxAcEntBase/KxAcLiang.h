@@ -134,6 +134,9 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   Acad::ErrorStatus ClearJD_HighTQDSelected();
   int RemoveJD_HighTQDSelected();
   int GetJD_HighTQDSelectedCount() const { return static_cast<int>(jdSelected_.size()); }
+  // The beam, then each joint zone as the stretch of the beam over its bottom border, in the
+  // style "beam-jdzone" (KxAcLiang_JD.cpp).
+  bool worldDraw(AcGiWorldDraw* wd) const override;
 
   // Type-name filters for selections; the caller frees the list with acutRelRb. All beam kinds.
   static int GetFilterForLiang(resbuf*& filter);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KxAcEntBase/KxAcLiang.h"
+#include "arx/gi/WorldDraw.h"
 
 CGeBorder CKxAcLiang::GetBottomBorder(const CJD_HighTQD& zone) const {
   const CGeBorder centre = GetBorder();
@@ -42,4 +43,19 @@ int CKxAcLiang::RemoveJD_HighTQDSelected() {
   for (auto it = jdSelected_.rbegin(); it != jdSelected_.rend(); ++it) jdZones_.erase(jdZones_.begin() + *it);
   jdSelected_.clear();
   return n;
+}
+
+bool CKxAcLiang::worldDraw(AcGiWorldDraw* wd) const {
+  if (!CKxAcOneLineEnt::worldDraw(wd)) return false;
+  if (jdZones_.empty()) return true;
+  wd->setStyle("beam-jdzone");
+  const double left = GetLeftWidth(), right = GetLeftWidth() - GetWidth();
+  for (const CJD_HighTQD& z : jdZones_) {
+    const CGeBorder b = GetBottomBorder(z);
+    if (b.IsNull()) continue;
+    const AcGePoint3d pts[4] = {b.GetPtAtPerpDist(b.GetPointBegin(), left), b.GetPtAtPerpDist(b.GetPointEnd(), left),
+                                b.GetPtAtPerpDist(b.GetPointEnd(), right), b.GetPtAtPerpDist(b.GetPointBegin(), right)};
+    wd->polygon(pts, 4);
+  }
+  return true;
 }
