@@ -14,9 +14,11 @@
 #include <ostream>
 #include <sstream>
 
+#include "HostActions.h"
 #include "HostPlatform.h"
 #include "Records.h"
 #include "KxLogicKernel/FloorEntityOps.h"
+#include "KxLogicKernel/KernelCommands.h"
 #include "KxProjectDb/ProjectData.h"
 #include "SvgPlan.h"
 #include "arx/db/BlockTable.h"
@@ -133,6 +135,17 @@ void runScript() {
   while (auto in = q.takeAtCommandPrompt()) {
     using K = script::InputKind;
     if (in->kind == K::Enter || in->kind == K::Cancel) continue;
+    // Grips, the host's erase and tips go to the kernel's generic operations.
+    if (isHostAction(*in)) {
+      try {
+        runHostAction(*in);
+        mfc::pumpMessages();
+      } catch (const std::exception& e) {
+        q.fail(in->where() + ": " + script::toUtf8(in->text) + " failed: " + e.what());
+        return;
+      }
+      continue;
+    }
     if (in->kind != K::Word) {
       q.fail(in->where() + ": input not asked for: " + script::toUtf8(in->text));
       return;
@@ -221,6 +234,8 @@ Result run(const Options& opts) {
   hostplat::setCurrentDatabase(db.get());
   // The operations of the sibling modules (walls, columns, openings) that the module looks up.
   RegisterFloorEntityOps();
+  // The kernel's commands that start the generic commands and the floor copy.
+  RegisterKernelCommands();
   // The crash guard's recovery file goes beside the drawing being written, never beside an
   // input file; without --save it goes to the recovery path of the platform.
   if (!opts.save.empty()) hostplat::setDrawingFile(db.get(), opts.save);
@@ -236,6 +251,7 @@ Result run(const Options& opts) {
     if (!opts.records.empty() && q.failures().empty()) r.records = collectRecords();
   }
   m.entry(AcRx::kUnloadAppMsg, m.handle);
+  UnregisterKernelCommands();
   // Commands left registered would point into the module's code once it is gone.
   if (std::vector<std::wstring> left = hostplat::commandNames(); !left.empty())
     q.fail(path + ": expected the module to remove its commands at unload; " + std::to_string(left.size()) +

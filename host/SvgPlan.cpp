@@ -35,6 +35,7 @@ std::string escape(const std::string& s) {
 
 int orderOf(const std::string& style, bool isText) {
   if (isText) return 6;
+  if (style == "slab") return 0;
   if (style.rfind("axis", 0) == 0) return 0;
   if (style.rfind("wall", 0) == 0) return 1;
   if (style == "opening") return 2;
@@ -159,6 +160,7 @@ std::string SvgPlan::document() const {
     << "  .wall { fill: #d0d0d0; }\n"
     << "  .opening { fill: #ffffff; }\n"
     << "  .column { fill: #404040; }\n"
+    << "  .slab { fill: #a0c8f0; fill-opacity: 0.3; }\n"
     << "  .beam { fill: #4060c0; fill-opacity: 0.35; }\n"
     << "  .beam-ring { fill: #20a040; fill-opacity: 0.35; }\n"
     << "  .beam-lintel { fill: #e08000; fill-opacity: 0.45; }\n"

@@ -9,4 +9,11 @@ class CAnLiangOpBase : public CLiangOpBase {
   static void Release();
   static bool Exists();
   ~CAnLiangOpBase() override = default;
+
+  // Slot 7: 1 for a concealed beam; 0 for anything else or an id that does not open.
+  int IsOpEntity(const AcDbObjectId& id) override;
+  // Slot 10: 1 for the component types 112.
+  int IsOpComType(int comType) override;
+  // Slot 12: the entity class's own type filter.
+  int GetSelFilter(resbuf*& filter) override;
 };

@@ -9,4 +9,15 @@ class CGLiangOpBase : public CLiangOpBase {
   static void Release();
   static bool Exists();
   ~CGLiangOpBase() override = default;
+
+  // Slot 7: 1 for a lintel; 0 for anything else or an id that does not open.
+  int IsOpEntity(const AcDbObjectId& id) override;
+  // Slot 10: 1 for the component types 106.
+  int IsOpComType(int comType) override;
+  // Slot 12: the entity class's own type filter.
+  int GetSelFilter(resbuf*& filter) override;
+  // Slot 13: the lintel's own outline (CKxAcEntity::GetBound) as points with bulges; its answer,
+  // 0 for an id that is no beam.
+  using CGjOp::GetBoundary;
+  int GetBoundary(const AcDbObjectId& id, AcArray<AcGePoint3d>& pts, AcArray<double>& bulges) override;
 };

@@ -9,4 +9,11 @@ class CHeXinQuOpBase : public CDotTypeOpBase {
   static void Release();
   static bool Exists();
   ~CHeXinQuOpBase() override = default;
+
+  // Slot 7: 1 for a joint core zone; 0 for anything else or an id that does not open.
+  int IsOpEntity(const AcDbObjectId& id) override;
+  // Slot 10: 1 for the component types 116.
+  int IsOpComType(int comType) override;
+  // Slot 12: the entity class's own type filter.
+  int GetSelFilter(resbuf*& filter) override;
 };

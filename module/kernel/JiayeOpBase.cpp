@@ -1,8 +1,19 @@
-// The singleton of the haunches operation.
+// The operation of haunches: its singleton and its identification.
 #include "kernel/JiayeOpBase.h"
 
+#include "KxAcEntBase/KxAcJieYe.h"
+#include "KxArxBase/KxAcDbOpenAcTion.h"
 #include "kernel/OpSingleton.h"
 
 CJiayeOpBase* CJiayeOpBase::Instance() { return TOpSingleton<CJiayeOpBase>::Instance(kKind); }
 void CJiayeOpBase::Release() { TOpSingleton<CJiayeOpBase>::Release(kKind); }
 bool CJiayeOpBase::Exists() { return TOpSingleton<CJiayeOpBase>::Exists(); }
+
+int CJiayeOpBase::IsOpEntity(const AcDbObjectId& id) {
+  TKxAcDbOpenAcTion<CKxAcJieYe> haunch(id, AcDb::kForRead, L"JiayeOpBase", __LINE__);
+  return haunch && haunch->isKindOf(CKxAcJieYe::desc()) ? 1 : 0;
+}
+
+int CJiayeOpBase::IsOpComType(int comType) { return comType == 114 ? 1 : 0; }
+
+int CJiayeOpBase::GetSelFilter(resbuf*& filter) { return CKxAcJieYe::GetFilterForJiaye(filter); }

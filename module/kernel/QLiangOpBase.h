@@ -9,4 +9,11 @@ class CQLiangOpBase : public CLiangOpBase {
   static void Release();
   static bool Exists();
   ~CQLiangOpBase() override = default;
+
+  // Slot 7: 1 for a ring beam; 0 for anything else or an id that does not open.
+  int IsOpEntity(const AcDbObjectId& id) override;
+  // Slot 10: 1 for the component types 105.
+  int IsOpComType(int comType) override;
+  // Slot 12: the entity class's own type filter.
+  int GetSelFilter(resbuf*& filter) override;
 };

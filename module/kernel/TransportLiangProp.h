@@ -8,6 +8,7 @@
 // routines), TransportLiangProp_JiaYe.cpp (haunch items and the haunch record),
 // TransportLiangProp_JD.cpp (joint-zone items).
 #pragma once
+#include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxCadBase/GeBorder.h"
 #include "KxLogicKernel/CreateEntityPubFun.h"
 #include "KxLogicKernel/TransportProp.h"
@@ -25,8 +26,8 @@ class CJiaYeParm;
 class CLiangParm;
 struct JD_HighTQDParmItem;
 
-// The layer of the span entities of multi-span beams.
-inline const wchar_t* const kLiangZZLayer = L"LIANGZZ";
+// The layer of the span entities of multi-span beams ("LIANGZZ"), the one they are made on.
+inline const wchar_t* const kLiangZZLayer = CKxAcLiangZZ::kLayerName;
 
 class CTransportLiangProp : public CTransportProp {
   DECLARE_DYNCREATE(CTransportLiangProp)
@@ -107,14 +108,15 @@ class CTransportLiangProp : public CTransportProp {
   static double ZoneLength(const CString& text, double height);
 
   // Routines of this unit that nothing calls.
-  // The kernel border of the id, reversed when its middle direction is not its canonical sense.
+  // The kernel border of the id, reversed when its middle direction is not its canonical sense
+  // (PositiveVector with tolerance pi/6).
   static CGeBorder CreatePositiveBorder(AcDbObjectId id);
   // The unit vector in its canonical sense (kxcommon::GetPositiveVector); zero stays zero.
   static AcGeVector3d PositiveVector(const AcGeVector3d& v, double tol);
-  // side 1 when pt lies left of the border at its closest point, else 0; 1.
+  // side 1 when the angle from pt's offset to its closest border point to the border's tangent
+  // there, about (0, 0, -1), is at most pi, else 0; answers 1.
   static int GetSideOfBorder(const CGeBorder& border, const AcGePoint3d& pt, int& side);
-  // The points of the id's outline that some listed object's outline holds, or passes within
-  // 1.0 of: the ids doing so, appended; 1 when any.
+  // The ids whose outline holds the point or passes within 1.0 of it, appended; 1 when any.
   static int GetObjsAtPoint(const AcArray<AcDbObjectId>& ids, const AcGePoint3d& pt, AcArray<AcDbObjectId>& out);
 };
 

@@ -8,6 +8,8 @@
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/Kx3DOpr.h"
+#include "KxCadBase/KxCommonGe.h"
+#include "KxCadBase/KxPoly.h"
 #include "KxCadBase/KxGeFun.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxLogicKernel/YvPubFun.h"
@@ -142,6 +144,37 @@ int CTransportLiangProp::ShiftValues(int useHighest, double target, AcArray<CSec
   shift = target - extreme;
   for (int i = 0; i < pts.length(); ++i) pts[i].z += shift;
   return 1;
+}
+
+CGeBorder CTransportLiangProp::CreatePositiveBorder(AcDbObjectId id) {
+  CGeBorder border = CGeLineOpr::CreateBorder(id);
+  const AcGeVector3d centre = border.GetVectorLCent();
+  if (!centre.isEqualTo(PositiveVector(centre, M_PI / 6))) border.Reverse();
+  return border;
+}
+
+AcGeVector3d CTransportLiangProp::PositiveVector(const AcGeVector3d& v, double tol) { return kxcommon::GetPositiveVector(v, tol); }
+
+int CTransportLiangProp::GetSideOfBorder(const CGeBorder& border, const AcGePoint3d& pt, int& side) {
+  const AcGePoint3d on = border.GetClosestPoint(pt);
+  const AcGeVector3d offset = on - pt;
+  side = offset.angleTo(border.GetTanVct(on), -AcGeVector3d::kZAxis) <= M_PI ? 1 : 0;
+  return 1;
+}
+
+int CTransportLiangProp::GetObjsAtPoint(const AcArray<AcDbObjectId>& ids, const AcGePoint3d& pt, AcArray<AcDbObjectId>& out) {
+  // A point less than a drawing unit off an outline counts as on it.
+  constexpr double kNearTol = 1.0;
+  int any = 0;
+  for (const AcDbObjectId& id : ids) {
+    AcDbPolyline outline;
+    if (!YvPubFun::GetBound(id, outline)) continue;
+    if (KxPoly::IsPtIn(outline, pt) || KxPoly::IsPtOut(outline, pt, kNearTol) == 0) {
+      out.append(id);
+      any = 1;
+    }
+  }
+  return any;
 }
 
 void RemoveIdsOf(AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& remove) {

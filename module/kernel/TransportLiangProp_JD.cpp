@@ -166,6 +166,11 @@ void CTransportLiangProp::FillJD_HighTQDRecords(AcDbObjectId id, CLiangParm* rec
   GetLiangJD_HighTQD(id, zones);
   if (zones.isEmpty()) return;
   const CGeBorder border = CGeLineOpr::CreateBorder(id);
+  // A beam without length has no stretch to put a zone on.
+  if (border.IsNull()) {
+    DeleteAllAndClear(zones);
+    return;
+  }
   const double height = CCompLogicLiang::Instance()->GetHeight(id);
   AcGePlane plane;
   const double angle = GetLiangSlopePlane(id, border, height, plane);

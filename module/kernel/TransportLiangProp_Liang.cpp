@@ -214,10 +214,24 @@ CLiangParm* buildLiangParm(CTransportLiangProp& self, int floorId, AcDbObjectId 
       dirS = projectAlongZ(dirS, v.top);
       dirE = projectAlongZ(dirE, v.top);
     } else if (slopedArc) {
-      const double angle = std::atan((G - F) / border.GetLength());
-      dirS.rotateBy(angle, AcGeVector3d(vb.y, -vb.x, 0));
-      N.rotateBy(angle, AcGeVector3d(vb.y, -vb.x, 0));
-      dirE.rotateBy(angle, AcGeVector3d(ve.y, -ve.x, 0));
+      // A sloped arc rises along its plan arc, so no plane holds it; its path is the arc in the
+      // plane through both ends and its middle (at the middle's elevation), which reaches both
+      // ends. Tilting the plan arc's plane about its begin tangent would miss the end.
+      const AcGePoint3d planMid = border.GetPointLCent();
+      const AcGePoint3d M(planMid.x, planMid.y, (S.z + E.z) / 2);
+      const AcGeVector3d chord = E - S;
+      const double sagitta = (M - (S + chord / 2)).length();
+      N = (M - S).crossProduct(chord).normal();
+      pathBulge = 2 * sagitta / chord.length();
+      if (N.z < 0) {
+        N.negate();
+        pathBulge = -pathBulge;
+      }
+      const double theta = 4 * std::atan(pathBulge);
+      dirS = chord.normal();
+      dirS.rotateBy(-theta / 2, N);
+      dirE = chord.normal();
+      dirE.rotateBy(theta / 2, N);
     } else {
       dirS = border.GetTanVct(AcGePoint3d(v.start.x, v.start.y, 0));
       dirE = border.GetTanVct(AcGePoint3d(v.end.x, v.end.y, 0));

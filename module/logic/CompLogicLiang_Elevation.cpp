@@ -104,6 +104,8 @@ void CCompLogicLiang::GetDiBG(AcDbObjectId id, double& start, double& end) {
   end = topEnd - h;
 }
 
+void CCompLogicLiang::GetDiBGEx(AcDbObjectId id, double& start, double& end, int&) { GetDiBG(id, start, end); }
+
 int CCompLogicLiang::GetDefaultBG(int comId, double& bottom, double& top) {
   int mode = 0;
   if (!KxFun::GetBGDefault(comId, mode, bottom, top)) return 0;

@@ -34,3 +34,38 @@ constexpr int IDC_EDIT_JD_ANG = 234;
 constexpr int IDC_RADIO_JD_PROJECT = 261;
 constexpr int IDC_RADIO_JD_ANGLE = 262;
 constexpr int IDB_JD_HIGHTQD = 225;
+// The rule dialogs of automatic generation: the lintel and ring-beam main dialogs (210, 214)
+// with their range, rule list and buttons, and the rule dialogs (212, 217).
+constexpr int IDD_DLG_AUTOGL_MAIN = 210;
+constexpr int IDD_DLG_AUTOGL_CONDITION = 212;
+constexpr int IDD_DLG_AUTOQL_MAIN = 214;
+constexpr int IDD_DLG_AUTOQL_CONDITION = 217;
+// Shared by the four: add, delete, modify, pick the range, the range, the rule list.
+constexpr int IDC_BTN_ADD = 216;
+constexpr int IDC_BTN_DELETE = 217;
+constexpr int IDC_BTN_MODIFY = 218;
+constexpr int IDC_COMBO_RANGE = 219;
+constexpr int IDC_BTN_PICKRANGE = 220;
+constexpr int IDC_LIST_CONDITIONS = 221;
+constexpr int IDC_CHECK_OVEROPENINGS = 260;
+// The rule dialogs: the zone bounds and operators, the zone list, the property window.
+constexpr int IDC_EDIT_ZONEMIN = 229;
+constexpr int IDC_COMBO_ZONEMINOP = 230;
+constexpr int IDC_EDIT_ZONEMAX = 231;
+constexpr int IDC_COMBO_ZONEMAXOP = 232;
+constexpr int IDC_LIST_ZONES = 234;
+constexpr int IDC_BTN_PROPERTIES = 228;
+// The lintel rule: opening kinds and the lintel component.
+constexpr int IDC_CHECK_DOOR = 222;
+constexpr int IDC_CHECK_WALLHOLE = 223;
+constexpr int IDC_CHECK_BAYWINDOW = 224;
+constexpr int IDC_CHECK_WINDOW = 225;
+constexpr int IDC_CHECK_NICHE = 226;
+constexpr int IDC_COMBO_GLCOMPONENT = 227;
+// The ring-beam rule: wall kinds, the ring-beam component and its elevation.
+constexpr int IDC_CHECK_CURTAINWALL = 233;
+constexpr int IDC_COMBO_QLELEVATION = 237;
+constexpr int IDC_CHECK_PARTITIONWALL = 238;
+constexpr int IDC_CHECK_BRICKINNER = 239;
+constexpr int IDC_CHECK_BRICKOUTER = 240;
+constexpr int IDC_COMBO_QLCOMPONENT = 243;

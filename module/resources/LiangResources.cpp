@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mfc/DialogTemplate.h"
+#include "resources/GenerationTemplates.h"
 #include "resources/LiangResource.h"
 
 namespace {
@@ -131,4 +132,5 @@ void RegisterLiangResources(HINSTANCE instance) {
   mfc::registerBitmap(instance, RaftPicture(false));
   mfc::registerBitmap(instance, RaftPicture(true));
   RegisterJDResources(instance);
+  RegisterGenerationTemplates(instance);
 }

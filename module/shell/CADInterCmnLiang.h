@@ -3,6 +3,11 @@
 #pragma once
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
+#include "generation/Condition.h"
+#include "mfc/CArray.h"
+#include "mfc/CString.h"
+
+class CLiangDrawInfo;
 
 // The layer of axis-grid dimensions, hidden while lines are picked.
 extern const wchar_t* const g_strAxisDimLayer;
@@ -36,6 +41,41 @@ class CCADInterCmnLiang {
   // Picked lines, arcs, polylines, circles and ellipses as temporary lines and arcs, in pick
   // order, until Enter (1, possibly none) or Esc (0); then the elevation-bar check (0 on failure).
   int GetLiang_Line(AcArray<AcDbObjectId>& ids);
+
+  // Generation input: parallel arrays of hosts, the component to generate over each and, for
+  // ring beams, its elevation text ("" follows the component). Codes 5100 done, 5000 nothing
+  // entered, -5001 error, -5002 cancelled; a selection's other codes are handed on unchanged.
+  // Picked masonry walls with the current component and the elevation bar's value.
+  int SelWallsForQuanLiang(AcArray<AcDbObjectId>& walls, AcArray<int>& comIds, CStringArray& elevations);
+  // Picked openings with the current component.
+  int SelOpeningsForGuoLiang(AcArray<AcDbObjectId>& openings, AcArray<int>& comIds);
+  // The ring-beam rule dialog, then the walls of its range that a rule selects, with the rule's
+  // component and elevation. The out arrays are emptied first.
+  int GetAutoQuanLiang(AcArray<AcDbObjectId>& walls, AcArray<int>& comIds, CStringArray& elevations, int& overOpenings);
+  // The lintel rule dialog, then the openings of its range that a rule selects, with the rule's
+  // component. The out arrays are emptied first.
+  int GetAutoGuoLiang(AcArray<AcDbObjectId>& openings, AcArray<int>& comIds);
+  // One lintel and its bearing lengths at the start and the end (mm); 5000 when both prompts
+  // were answered with Enter or the lintel cannot be opened.
+  int GetGuoLiangGZ(AcDbObjectId& lintel, double& startGZ, double& endGZ);
+  int EmptyInput() { return 5100; }
+
+  // The first lintel rule that holds the opening's width and kind: 1 with its index, else 0.
+  int MatchGuoLiangCondition(const CArray<CCondition_AutoGL, const CCondition_AutoGL&>& rules, AcDbObjectId opening,
+                             int& index);
+  // The first ring-beam rule that holds the wall's clear height and kind and whose ring beam is
+  // not carried already by a beam along the wall: 1 with its index, else 0 (also for a wall
+  // whose elevations or component type cannot be read).
+  int MatchQuanLiangCondition(const CArray<CCondition_AutoQL, const CCondition_AutoQL&>& rules, AcDbObjectId wall,
+                              const AcArray<CLiangDrawInfo*>& beams, int& index);
+  // The wall's height less what the beams along it take: only beams that cover the wall's
+  // whole length (less one thickness at each end) narrow it. 0, H unchanged, when the wall's
+  // elevations cannot be read.
+  int GetWallClearHeight(AcDbObjectId wall, const AcArray<CLiangDrawInfo*>& beams, double& height);
+  // 1 when a beam along the wall occupies the elevation range the rule's ring beam would take.
+  int IsWallCarryingLiang(AcDbObjectId wall, const AcArray<CLiangDrawInfo*>& beams, const CCondition_AutoQL& rule);
+  // Fills the snapshot of the beam; 0, snapshot unchanged, when its elevations cannot be read.
+  int FillLiangDrawInfo(CLiangDrawInfo& info, AcDbObjectId beam);
 
  private:
   CCADInterCmnLiang() = default;

@@ -31,12 +31,7 @@ void CCmdsLiangCommands::OnSetGLiang() {}
 void CCmdsLiangCommands::OnSetZLiang() {}
 void CCmdsLiangCommands::OnDelZDian() {}
 void CCmdsLiangCommands::OnResetZDian() {}
-void CCmdsLiangCommands::OnDrawQuanLiang() {}
 void CCmdsLiangCommands::OnDrawQLiangContinue() {}
-void CCmdsLiangCommands::OnDrawGuoLiang() {}
-void CCmdsLiangCommands::OnAutoDrawGuoLiang() {}
-void CCmdsLiangCommands::OnAutoDrawQuanLiang() {}
-void CCmdsLiangCommands::OnSetGLGZ() {}
 void CCmdsLiangCommands::OnSetXTLiang() {}
 void CCmdsLiangCommands::OnLiangJiaYeSide() {}
 void CCmdsLiangCommands::OnLiangJiaYeSideAuto() {}

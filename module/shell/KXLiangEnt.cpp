@@ -187,7 +187,8 @@ void CKXLiangEnt::RelinkLintelOpening(AcDbObjectId id) {
   if (KxFun::cad::Handle2Id(lintel->database(), m_hDWH, opening)) lintel->SetDWHHdlId(opening);
 }
 
-int CKXLiangEnt::ReadOldExtDict(AcDbObjectId id) {
+int CKXLiangEnt::ReadOldExtDict(AcDbObjectId id, int* legacy) {
+  if (legacy) *legacy = 0;
   AcDbObjectId dictId;
   {
     CKxAcDbOpenAction action;
@@ -210,6 +211,7 @@ int CKXLiangEnt::ReadOldExtDict(AcDbObjectId id) {
     const resbuf* rb = chain.chain;
     if (!rb) continue;
     const std::wstring k = key;
+    if (legacy && k != L"VERSION") ++*legacy;
     if (k == L"LIANGXT") {
       fillByPosition(
           rb, [&](const resbuf* r) { readShortItem(r, m_nXTType); }, [&](const resbuf* r) { readRealItem(r, m_dXTStartHeight); },

@@ -62,8 +62,9 @@ class CKXLiangEnt {
   // Fills fields from the legacy Xrecords, in the order VERSION, LIANGXT, LIANGHEIGHT; a record
   // shorter than its layout fills what it has. 1 also when none of them exists; 0 when the
   // entity cannot be opened, has no extension dictionary, or the dictionary cannot be opened
-  // (the fields read before then stay filled).
-  int ReadOldExtDict(AcDbObjectId id);
+  // (the fields read before then stay filled). legacy, when given, receives how many of
+  // "LIANGXT" and "LIANGHEIGHT" were found and read.
+  int ReadOldExtDict(AcDbObjectId id, int* legacy = nullptr);
 
   // 1 when the chain has fewer than 4 items (the layout without the 1070 item).
   static int IsOldXDataLayout(const resbuf* chain);

@@ -154,6 +154,9 @@ int HasCurComponent() { return CYvComponentManager::Instance()->GetCurComID() !=
 
 void PopResourceHandle(void*) { acDocManager->popResourceHandle(); }
 
+CLiangResourceScope::CLiangResourceScope() { acDocManager->pushResourceHandle(LiangModuleInstance()); }
+CLiangResourceScope::~CLiangResourceScope() { PopResourceHandle(); }
+
 AcTransactionManager* GetCurTransactionManager() {
   AcApDocument* doc = acDocManager->curDocument();
   return doc ? doc->transactionManager() : nullptr;

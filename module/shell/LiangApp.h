@@ -28,5 +28,13 @@ int HasCurComponent();
 // The partner of pushing the module's resource handle around a dialog; the argument is ignored
 // so that it can serve as a scope-exit action.
 void PopResourceHandle(void* ignored = nullptr);
+// Holds the module's resource handle pushed for its life and pops it however the scope is left.
+class CLiangResourceScope {
+ public:
+  CLiangResourceScope();
+  ~CLiangResourceScope();
+  CLiangResourceScope(const CLiangResourceScope&) = delete;
+  CLiangResourceScope& operator=(const CLiangResourceScope&) = delete;
+};
 // The transaction manager of the current document, or null when there is none.
 AcTransactionManager* GetCurTransactionManager();

@@ -2,11 +2,17 @@
 #include "KxAcEntBase/KxAcJieYe.h"
 
 #include "arx/db/Filer.h"
+#include "arx/db/Resbuf.h"
 
 ACRX_DEFINE_CREATABLE(CKxAcJieYe, CKxAcDotPolyEnt, L"KXACJIEYE")
 
 CKxAcJieYe::CKxAcJieYe() = default;
 CKxAcJieYe::~CKxAcJieYe() = default;
+
+int CKxAcJieYe::GetFilterForJiaye(resbuf*& filter) {
+  filter = acutBuildList(RTDXF0, L"KXACJIEYE", RTNONE);
+  return filter ? 1 : 0;
+}
 
 namespace {
 // Handles are filed as their texts, not as references: the haunch keeps a handle even when the

@@ -26,6 +26,9 @@ class CKxAcJieYe : public CKxAcDotPolyEnt {
 
   std::string DrawStyle() const override { return "haunch"; }
 
+  // Type-name filter for selections; the caller frees the list with acutRelRb.
+  static int GetFilterForJiaye(resbuf*& filter);
+
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   void copyFieldsFrom(const AcDbObject& other) override;

@@ -2,6 +2,14 @@
 // (CKxAcLiangKua records), one span width, and the cantilever kind of the group (bit 1 at the
 // start, bit 2 at the end). It lies on the layer "LIANGZZ"; its outline is the band of the span
 // width (centred) along each span, and it draws the span lines.
+//
+// Order of spans: span 0 begins at the first support and span i + 1 begins where span i ends, up
+// to the last support; the first support is the end of the beam where the spans were begun, so
+// a beam drawn right to left has its first span at the right. Nothing reorders them: a split
+// keeps the order in both parts (first from the first support up to the point), the span data
+// set has one row per span in that order, and the "start" of the cantilever kind is the first
+// support. Whoever walks the beams of the group in another order (a border chain along a fixed
+// direction) takes the direction of the spans from the first support.
 #pragma once
 #include <vector>
 

@@ -21,5 +21,6 @@ int OneSel(AcArray<AcDbObjectId>& picked, const wchar_t* prompt, AcGePoint3d& c1
            const resbuf* filter = nullptr);
 int OneSel(AcArray<AcDbObjectId>& picked, const wchar_t* prompt);
 
+
 }  // namespace cad
 }  // namespace KxFun

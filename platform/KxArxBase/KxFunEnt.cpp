@@ -7,9 +7,13 @@
 #include <vector>
 
 #include "KxArxBase/KxAcDbOpenAction.h"
+#include "arx/Acad.h"
 #include "arx/db/BlockTable.h"
+#include "arx/db/Curve.h"
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
+#include "arx/ge/Matrix3d.h"
+#include "arx/db/IdMapping.h"
 
 namespace KxFun {
 namespace ent {
@@ -50,6 +54,50 @@ int CloneObject(AcDbObjectId src, AcDbObjectId& clone) {
   copy->close();
   clone = made;
   return kNorm;
+}
+
+int IsKindOf(AcDbObjectId id, const AcRxClass* cls) {
+  if (!cls) return 0;
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk || !obj) return 0;
+  const bool kind = obj->isKindOf(cls);
+  obj->close();
+  return kind ? 1 : 0;
+}
+
+int Move(AcDbObjectId id, const AcGeVector3d& offset) {
+  AcDbEntity* ent = nullptr;
+  if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk || !ent) return RTERROR;
+  const Acad::ErrorStatus es = ent->transformBy(AcGeMatrix3d::translation(offset));
+  ent->close();
+  return es == Acad::eOk ? RTNORM : RTERROR;
+}
+
+int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point, double& param) {
+  return curve.getParamAtPoint(point, param) == Acad::eOk ? 1 : 0;
+}
+
+int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point) {
+  double param = 0;
+  return GetParamAtPoint(curve, point, param);
+}
+
+int WBlockCloneObjs(AcDbDatabase* source, const AcArray<AcDbObjectId>& ids, AcDbDatabase* dest, AcArray<AcDbObjectId>& copies) {
+  if (!source || !dest) return 0;
+  AcDbIdMapping map;
+  map.setOrigDb(source);
+  AcDbObjectIdArray list;
+  for (int i = 0; i < ids.length(); ++i) list.append(ids[i]);
+  const Acad::ErrorStatus es = dest->wblockCloneObjects(list, dest->modelSpaceId(), map, AcDb::kDrcIgnore);
+  int copied = 0;
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbIdPair pair(ids[i], AcDbObjectId(), false);
+    if (map.compute(pair) && pair.isCloned() && !pair.value().isNull()) {
+      copies.append(pair.value());
+      ++copied;
+    }
+  }
+  return es == Acad::eOk && copied == ids.length() ? 1 : 0;
 }
 
 int Erase(AcDbObjectId id, bool erase) {

@@ -6,7 +6,9 @@
 #include "arx/ge/Point3d.h"
 #include "arx/ge/Vector3d.h"
 
+class AcDbCurve;
 class AcDbDatabase;
+class AcRxClass;
 
 namespace KxFun {
 namespace ent {
@@ -23,10 +25,24 @@ AcDbDatabase* GetDbFromId(AcDbObjectId id);
 // be opened for write.
 int CloneObject(AcDbObjectId src, AcDbObjectId& clone);
 
+// Copies the objects of source into model space of dest through a wblock clone (one id map for
+// all of them, references among them translated); the copies are appended to copies in the
+// order of ids (ids that were not copied add nothing). 1 when every id was copied; 0 for a null
+// database or when the clone fails (copies then holds what was made before the failure).
+int WBlockCloneObjs(AcDbDatabase* source, const AcArray<AcDbObjectId>& ids, AcDbDatabase* dest, AcArray<AcDbObjectId>& copies);
+
 // Erases (erase true) or brings back the object; 1 when done, 0 when it cannot be opened for
 // write or is already in that state. The list form erases each id and answers how many it did.
 int Erase(AcDbObjectId id, bool erase);
 int Erase(const AcArray<AcDbObjectId>& ids);
+// 1 when the id opens for read as an object of the class or of a class derived from it.
+int IsKindOf(AcDbObjectId id, const AcRxClass* cls);
+// Moves the entity by the vector (transformBy, opened for write): RTNORM (5100) when done,
+// RTERROR (-5001) when it is no entity, cannot be opened for write or refuses the move.
+int Move(AcDbObjectId id, const AcGeVector3d& offset);
+// 1 when the point lies on the curve (its getParamAtPoint answers), with the parameter there.
+int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point, double& param);
+int GetParamAtPoint(const AcDbCurve& curve, const AcGePoint3d& point);
 // Takes every id of remove out of from, keeping the order of the rest.
 void RemoveObjIdArray(AcArray<AcDbObjectId>& from, const AcArray<AcDbObjectId>& remove);
 // Appends the ids that name valid objects (IsObjectValid), in order.

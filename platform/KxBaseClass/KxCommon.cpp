@@ -123,6 +123,17 @@ int ClockRuns(int n) {
   return it == clocks().end() ? 0 : it->second.runs;
 }
 
+}  // namespace kxcommon
+
+namespace kxcommon {
+
+int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol) {
+  if (lo1 > hi1) std::swap(lo1, hi1);
+  if (lo2 > hi2) std::swap(lo2, hi2);
+  const double gap = std::max(lo1, lo2) - std::min(hi1, hi2);
+  return (mode ? gap <= tol : gap < -tol) ? 1 : 0;
+}
+
 int GetEquationResult(double a, double b, double c, CArray<double>& roots) {
   roots.RemoveAll();
   if (CompareDbl(a, 0) == 0) {

@@ -24,6 +24,10 @@ CString SimpleStr(double value, int decimals = 3);
 CString CStr(int value);
 CString CStr(double value);
 
+// Whether two ranges meet. Reversed bounds are put right first. Mode non-zero: a gap of at most
+// tol counts as meeting (touching counts); mode 0: they must overlap by more than tol.
+int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol);
+
 // Nonzero when the whole text is one decimal number: surrounding blanks allowed, an optional
 // sign, digits with at most one decimal point (at least one digit), an optional exponent.
 // Null and empty texts are not numbers.

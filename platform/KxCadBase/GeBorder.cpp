@@ -177,6 +177,20 @@ double CGeBorder::GetClosestDist(const AcGePoint3d& p, int extend) const {
   return std::hypot(p.x - q.x, p.y - q.y);
 }
 
+double CGeBorder::GetClosestDist(const CGeBorder& other) const {
+  if (!IsArc() && !other.IsArc() && !IsNull() && !other.IsNull()) {
+    // Straight pieces that cross: the ends of each lie on opposite sides of the other's line.
+    auto side = [](const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& p) {
+      return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    const double s1 = side(begin_, end_, other.begin_), s2 = side(begin_, end_, other.end_);
+    const double s3 = side(other.begin_, other.end_, begin_), s4 = side(other.begin_, other.end_, end_);
+    if (((s1 < 0 && s2 > 0) || (s1 > 0 && s2 < 0)) && ((s3 < 0 && s4 > 0) || (s3 > 0 && s4 < 0))) return 0;
+  }
+  return std::min({GetClosestDist(other.begin_), GetClosestDist(other.end_), other.GetClosestDist(begin_),
+                   other.GetClosestDist(end_)});
+}
+
 AcGeVector3d CGeBorder::GetTanVct(const AcGePoint3d& p) const {
   if (IsNull()) return AcGeVector3d(0, 0, 0);
   return directionAt(begin_, end_, IsArc() ? bulge_ : 0, paramOf(*this, p));
@@ -329,4 +343,10 @@ int CGeBorder::IntersectWith(const AcDbPolyline& outline, AcArray<AcGePoint3d>& 
   }
   for (size_t i = before; i < pts.size(); ++i) out.append(AcGePoint3d(pts[i].x, pts[i].y, 0));
   return out.length();
+}
+
+int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
+  if (IsNull() || other.IsNull()) return 0;
+  auto near = [tol](const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; };
+  return near(begin_, other.begin_) || near(begin_, other.end_) || near(end_, other.begin_) || near(end_, other.end_) ? 1 : 0;
 }

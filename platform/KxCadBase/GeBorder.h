@@ -94,6 +94,10 @@ class CGeBorder {
   // line or circle (a point at an arc's centre answers the begin).
   AcGePoint3d GetClosestPoint(const AcGePoint3d& p, int extend = 0) const;
   double GetClosestDist(const AcGePoint3d& p, int extend = 0) const;
+  // The plan distance between the two pieces: 0 when straight pieces cross or touch, else the
+  // least distance of an end of one to the other, which is exact for straight pieces and for
+  // concentric arcs (the only pairs the callers measure: parallel ones).
+  double GetClosestDist(const CGeBorder& other) const;
   // The point at perpendicular distance d from the centre line, measured from onBorder's
   // projection onto the extended line or circle: positive d lies on the left of the direction of
   // travel (towards the centre of a counter-clockwise arc). z is onBorder's.
@@ -119,6 +123,9 @@ class CGeBorder {
   void Split(const AcArray<AcGePoint3d>& points, CArray<CGeBorder, const CGeBorder&>& pieces) const;
   // 1 when both ends and the middle of other lie on this piece within tol.
   int IsBorderOn(const CGeBorder& other, double tol = kOnTol) const;
+  // 1 when an end of this piece and an end of other lie within tol of each other in plan (the
+  // boundary counts). 0 when either is null.
+  int IsJoinWith(const CGeBorder& other, double tol) const;
   // The points where this border meets the segments of the polyline (its closing segment only
   // when it is closed), appended to out; points within tol of one another count once, touching
   // counts. Answers how many points out holds then.

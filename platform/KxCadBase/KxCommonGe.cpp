@@ -32,6 +32,7 @@ AcGeVector3d GetPositiveVector(const AcGeVector3d& v, double tol) {
 int Compare(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) <= kDblTol ? 1 : 0; }
 int Compare(const AcGePoint2d& a, const AcGePoint2d& b) { return a.distanceTo(b) <= kDblTol ? 1 : 0; }
 int Compare(const AcGeVector3d& a, const AcGeVector3d& b) { return (a - b).length() <= kDblTol ? 1 : 0; }
+bool IsSamePt(const AcGePoint3d& a, const AcGePoint3d& b, double tol) { return a.distanceTo(b) <= tol; }
 
 void Change3DptsTo2D(const AcArray<AcGePoint3d>& points, AcArray<AcGePoint2d>& out) {
   for (const AcGePoint3d& p : points) out.append(AcGePoint2d(p.x, p.y));

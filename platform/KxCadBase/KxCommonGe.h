@@ -24,6 +24,8 @@ AcGeVector3d GetPositiveVector(const AcGeVector3d& v, double tol);
 int Compare(const AcGePoint3d& a, const AcGePoint3d& b);
 int Compare(const AcGePoint2d& a, const AcGePoint2d& b);
 int Compare(const AcGeVector3d& a, const AcGeVector3d& b);
+// True when the two points lie at most tol apart (the boundary counts as the same point).
+bool IsSamePt(const AcGePoint3d& a, const AcGePoint3d& b, double tol);
 
 // The plan points (x and y) of the points, appended to out in order.
 void Change3DptsTo2D(const AcArray<AcGePoint3d>& points, AcArray<AcGePoint2d>& out);

@@ -4,6 +4,8 @@
 #pragma once
 #include "KxLogicKernel/YvPubCls.h"
 
+class CParms;
+
 class CComsService {
  public:
   static CComsService* Instance();
@@ -15,6 +17,17 @@ class CComsService {
   static int GetGjLayerParamByComId(int comId, YvPubCls::GjLayerParam_T& out, int project = -1000);
   // The same for the current component; 0 when none is chosen.
   static int GetCurGjLayerParam(YvPubCls::GjLayerParam_T& out, int project = -1000);
+
+  // The elevation information of the current floor for a component type: floor the current
+  // floor's id, base its base elevation (rounded to a whole unit), mode 1 when elevations are
+  // shown from the project's zero (configuration "Elevation" / "ShowAbsolute" 1), else 0; a tip
+  // then adds base to a beam's elevation, which is stored from the floor. 0, outputs untouched,
+  // when no current floor is set or the type is no component type of the project.
+  static int GetCurFloorBGInfo_ComType(int type, int& floor, int& base, int& mode);
+  // The display parameters of a component, appended: "名称" (its name), then its section
+  // attributes (parameter type Vector_ParmType) and its other attributes (Yv_ParmType, the
+  // vector id left out), each group in name order. 0, nothing appended, for an unknown id.
+  static int GetGJDisAttParm(int comId, CParms& out);
 
  private:
   CComsService() = default;

@@ -1,5 +1,6 @@
 // The kernel's elevation operations on components. This stand-in answers for doors, windows
-// and wall openings (their elevations come from KcPubFun::GetDWHBG); other objects are not
+// and wall openings (their elevations come from KcPubFun::GetDWHBG), for slabs (their top
+// plane and thickness), and with GetLineEntBG for walls and beams; other objects are not
 // covered and answer 0.
 #pragma once
 #include <boost/shared_ptr.hpp>
@@ -8,8 +9,17 @@
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
 
+class CEntBG;
+class CLineEntBG;
+
 class BGOpr {
  public:
+  // The elevation record of a wall or a beam, null for other objects and when the elevations
+  // cannot be read. A beam's given elevations (top or bottom, by its mode) and its height give
+  // both pairs; a beam that follows its component takes the component's default elevation. A
+  // wall keeps both pairs itself when it has given elevations; one that follows its component
+  // stands on the floor (0) and reaches the height of its component's floor.
+  static CLineEntBG* GetLineEntBG(AcDbObjectId id);
   // The object's bottom and top measured from the floor. mode 0 is the only reference the
   // callers use and the only one known: any other mode answers 0. 0 leaves both as they were.
   static int GetBG(AcDbObjectId id, double& bottom, double& top, int mode = 0);
@@ -20,6 +30,17 @@ class BGOpr {
   // to the centre line. Answers 0, z untouched, for other objects and for a beam whose
   // elevations follow its component (mode 0 of the beam), whose ends the component decides.
   static int GetDingBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);
+
+  // A beam's top (beamMode 2) or bottom (1) follows the area entity's top (areaMode 2) or bottom
+  // (1) at each of the beam's ends: the beam gets explicit end elevations, given as its
+  // component's elevation rule gives them (as tops or bottoms; by beamMode without a rule), and
+  // the sloped flag when they differ. origin and the last value are not read. 1 when done; 0,
+  // nothing changed, for a mode other than 1 or 2, an area that is no slab or a beam that does
+  // not open for write.
+  static int FollowBG(AcDbObjectId beam, int beamMode, AcDbObjectId area, int areaMode, const AcGePoint3d& origin, double reserved);
+  // The elevation record of an area entity (a slab: bottom and top over its outline's first
+  // point, and its top plane); the caller deletes it. Null for other objects.
+  static CEntBG* GetAreaEntBG(AcDbObjectId area);
   // The beam's bottom elevation at the plan point: GetDingBGAtPoint less the beam's height,
   // under the same rules.
   static int GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "KxAcEntBase/KxAcLineEnt.h"
+#include "KxAcEntBase/KxAcBan.h"
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxAcEntBase/LiangZZFun.h"
@@ -52,6 +54,26 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
     }
     ent->close();
   }
+}
+
+void ComAct::SetUnRecognisedLiangClr(const AcArray<AcDbObjectId>&, int) {}
+int ComAct::GetWidth(AcDbObjectId id, double& w) {
+  TKxAcDbOpenAcTion<CKxAcLineEnt> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+  if (!ent) return 0;
+  w = ent->GetWidth();
+  return 1;
+}
+
+void ComAct::InitTextPos(const AcArray<AcDbObjectId>& ids) {
+  for (int i = 0; i < ids.length(); ++i) {
+    TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(ids[i], AcDb::kForWrite, __FILE__, __LINE__);
+    if (ent) ent->InitTextPosition(100.0);
+  }
+}
+
+int ComAct::IsLx(AcDbObjectId area) {
+  TKxAcDbOpenAcTion<CKxAcBan> slab(area, AcDb::kForRead, __FILE__, __LINE__);
+  return slab ? 0 : 1;
 }
 
 int ComAct::IsDWH(AcDbDatabase* db, AcDbHandle handle, const AcArray<int>& types) {

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "KxBaseClass/KxCommon.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "arx/db/Polyline.h"
 
 CGeLineOpr* CGeLineOpr::Instance() {
   static CGeLineOpr service;
@@ -41,10 +43,7 @@ int CGeLineOpr::IsParallelByPts(const CGeBorder& a, const CGeBorder& b, double a
 }
 
 int CGeLineOpr::IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, double tol) {
-  if (lo1 > hi1) std::swap(lo1, hi1);
-  if (lo2 > hi2) std::swap(lo2, hi2);
-  const double gap = std::max(lo1, lo2) - std::min(hi1, hi2);
-  return (mode ? gap <= tol : gap < -tol) ? 1 : 0;
+  return kxcommon::IsRangeInsect(lo1, hi1, lo2, hi2, mode, tol);
 }
 
 namespace {
@@ -125,5 +124,78 @@ int CGeLineOpr::Subtract(const CGeBorder& a, const CArray<CGeBorder>& cutters, C
     piece.Resign(a.GetPointAtParam(t0), a.GetPointAtParam(t1), bulge);
     out.Add(piece);
   }
+  return 1;
+}
+
+int CGeLineOpr::GetBorderInsectPt(const CArray<CGeBorder>& borders, AcArray<AcGePoint3d>& points, AcArray<AcGeVector3d>& vectors,
+                                  int withEnds, int extend) {
+  if (extend != 0) return 0;
+  const INT_PTR n = borders.GetSize();
+  // Each border as a one-piece open polyline, the form the border crossing takes.
+  std::vector<AcDbPolyline> pieces(static_cast<size_t>(n));
+  for (INT_PTR j = 0; j < n; ++j) {
+    const CGeBorder& b = borders[j];
+    if (b.IsNull()) continue;
+    pieces[j].addVertexAt(0, AcGePoint2d(b.GetPointBegin().x, b.GetPointBegin().y), b.GetBulge());
+    pieces[j].addVertexAt(1, AcGePoint2d(b.GetPointEnd().x, b.GetPointEnd().y));
+  }
+  int added = 0;
+  for (INT_PTR i = 0; i < n; ++i) {
+    const CGeBorder& a = borders[i];
+    if (a.IsNull()) continue;
+    for (INT_PTR j = 0; j < n; ++j) {
+      if (j == i || borders[j].IsNull()) continue;
+      AcArray<AcGePoint3d> hits;
+      a.IntersectWith(pieces[j], hits, CGeBorder::kOnTol);
+      for (const AcGePoint3d& p : hits) {
+        if (!withEnds && (p.distanceTo(AcGePoint3d(a.GetPointBegin().x, a.GetPointBegin().y, 0)) <= CGeBorder::kOnTol ||
+                          p.distanceTo(AcGePoint3d(a.GetPointEnd().x, a.GetPointEnd().y, 0)) <= CGeBorder::kOnTol))
+          continue;
+        points.append(p);
+        vectors.append(a.GetTanVct(p));
+        ++added;
+      }
+    }
+  }
+  return added;
+}
+
+int CGeLineOpr::CanJoin(const CGeBorder& a, const CGeBorder& b, CGeBorder& joined, double tol) {
+  if (a.IsNull() || b.IsNull() || a.IsArc() != b.IsArc()) return 0;
+  auto plan = [](const AcGePoint3d& p, const AcGePoint3d& q) { return std::hypot(p.x - q.x, p.y - q.y); };
+  // A runs into the shared end, B runs out of it.
+  CGeBorder A = a, B = b;
+  bool aTurned = false;
+  if (plan(a.GetPointEnd(), b.GetPointBegin()) <= tol) {
+  } else if (plan(a.GetPointEnd(), b.GetPointEnd()) <= tol) {
+    B.Reverse();
+  } else if (plan(a.GetPointBegin(), b.GetPointEnd()) <= tol) {
+    A.Reverse();
+    B.Reverse();
+    aTurned = true;
+  } else if (plan(a.GetPointBegin(), b.GetPointBegin()) <= tol) {
+    A.Reverse();
+    aTurned = true;
+  } else {
+    return 0;
+  }
+  const AcGePoint3d from = A.GetPointBegin(), shared = A.GetPointEnd(), to = B.GetPointEnd();
+  double bulge = 0;
+  if (A.IsArc()) {
+    if (plan(A.GetPointCenter(), B.GetPointCenter()) > tol || std::fabs(A.GetRadius() - B.GetRadius()) > tol) return 0;
+    if ((A.GetBulge() > 0) != (B.GetBulge() > 0)) return 0;
+    const double sweep = 4 * std::atan(std::fabs(A.GetBulge())) + 4 * std::atan(std::fabs(B.GetBulge()));
+    if (sweep >= 2 * M_PI - 1e-9) return 0;
+    bulge = std::copysign(std::tan(sweep / 4), A.GetBulge());
+  } else {
+    const double ux = shared.x - from.x, uy = shared.y - from.y, len = std::hypot(ux, uy);
+    if (len == 0) return 0;
+    const double vx = to.x - shared.x, vy = to.y - shared.y;
+    if (std::fabs(ux * vy - uy * vx) / len > tol || ux * vx + uy * vy <= 0) return 0;
+  }
+  CGeBorder out = a;
+  out.Resign(from, to, bulge);
+  if (aTurned) out.Reverse();
+  joined = out;
   return 1;
 }

@@ -3,7 +3,9 @@
 // static, so they are called on the class as well.
 #pragma once
 #include "KxCadBase/GeBorder.h"
+#include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
+#include "arx/ge/Vector3d.h"
 #include "mfc/CArray.h"
 
 class CGeLineOpr {
@@ -38,6 +40,20 @@ class CGeLineOpr {
   // leaves a whole.
   static int Subtract(const CGeBorder& a, const CGeBorder& cutter, CArray<CGeBorder>& out, double tol);
   static int Subtract(const CGeBorder& a, const CArray<CGeBorder>& cutters, CArray<CGeBorder>& out, double tol);
+  // The crossings among the borders: for each border in order, the points where it meets each
+  // other border (touching counts; withEnds 0 leaves out points at its own two ends), each with
+  // that border's unit direction of travel there. A crossing of two borders thus comes twice,
+  // once with each direction. extend 0 (the pieces themselves) is the only form the callers use
+  // and the only one known: any other value appends nothing. Null borders meet nothing. Answers
+  // the number of points appended.
+  static int GetBorderInsectPt(const CArray<CGeBorder>& borders, AcArray<AcGePoint3d>& points, AcArray<AcGeVector3d>& vectors,
+                               int withEnds, int extend);
+  // Two pieces that continue each other into one: an end of a within tol (plan) of an end of b,
+  // both straight with b's far end within tol of a's line and beyond the shared end, or both
+  // arcs of one circle (centres and radii within tol) turning the same way through the shared
+  // end, together less than a full circle. joined runs from a's far end to b's far end in a's
+  // direction, with a's attached object and tags. 0, joined untouched, otherwise.
+  static int CanJoin(const CGeBorder& a, const CGeBorder& b, CGeBorder& joined, double tol);
 
  private:
   CGeLineOpr() = default;

@@ -42,34 +42,61 @@ void CGenCommandManager::GetArgs(CStringArray& args) const {
   for (const CString& a : args_) args.Add(a);
 }
 
+// A command may run another one; each sees its own name and arguments.
+struct CGenCommandManager::Running {
+  Running(CGenCommandManager* m, const CString& name, const CStringArray& args) : m(m), name(m->running_), saved(m->args_) {
+    m->running_ = name;
+    m->args_.clear();
+    for (INT_PTR i = 0; i < args.GetSize(); ++i) m->args_.push_back(args[i]);
+  }
+  ~Running() {
+    m->running_ = name;
+    m->args_ = std::move(saved);
+  }
+  CGenCommandManager* m;
+  CString name;
+  std::vector<CString> saved;
+};
+
 int CGenCommandManager::RunCommand(const CString& name, const AcArray<AcDbObjectId>& ids, const CStringArray& args) {
+  return RunCommand(name, ids, args, nullptr);
+}
+
+int CGenCommandManager::RunCommand(const CString& name, const AcArray<AcDbObjectId>& ids, const CStringArray& args,
+                                   const std::function<void(CGenCommand*)>& prepare) {
   CGenCommand* cmd = GetCommand(name);
   if (!cmd) return -1;
-  // A command may run another one; each sees its own name and arguments.
-  struct Restore {
-    CGenCommandManager* m;
-    CString name;
-    std::vector<CString> args;
-    ~Restore() {
-      m->running_ = name;
-      m->args_ = std::move(args);
-    }
-  } restore{this, running_, args_};
-  running_ = name;
-  args_.clear();
-  for (INT_PTR i = 0; i < args.GetSize(); ++i) args_.push_back(args[i]);
-
+  Running running(this, name, args);
   if (!cmd->DoFirstOP()) return 0;
   auto* gdtz = dynamic_cast<CGenCommandGDTZ*>(cmd);
   AcArray<AcDbObjectId> done;
   for (int i = 0; i < ids.length(); ++i) {
     cmd->InitCommand(ids[i]);
     if (gdtz) gdtz->InitParam();
+    if (prepare) prepare(cmd);
     if (cmd->DoOP()) done.append(ids[i]);
     cmd->UnInitCommand();
   }
   if (auto* sbtg = dynamic_cast<CGenCommandSBTG*>(cmd)) sbtg->AfterOP(done);
   return done.length();
+}
+
+int CGenCommandManager::SelectSame(const CString& name, AcDbObjectId example, const AcArray<AcDbObjectId>& candidates,
+                                   const CStringArray& args, AcArray<AcDbObjectId>& picked) {
+  CGenCommand* cmd = GetCommand(name);
+  if (!cmd) return -1;
+  Running running(this, name, args);
+  cmd->InitCommand(example);
+  int n = 0;
+  if (cmd->DoFirstOP() && cmd->DoOP()) {
+    for (int i = 0; i < candidates.length(); ++i)
+      if (cmd->IsValidGJ(candidates[i]) && cmd->IsSameCom(candidates[i])) {
+        picked.append(candidates[i]);
+        ++n;
+      }
+  }
+  cmd->UnInitCommand();
+  return n;
 }
 
 int CGenCommandManager::ReleaseModule(HINSTANCE instance) {

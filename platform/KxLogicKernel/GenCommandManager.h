@@ -7,6 +7,7 @@
 // the manager holds. ReleaseModule deletes the commands whose class a module defines; the
 // module shell calls it at unload, before the module's code goes away.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,17 @@ class CGenCommandManager {
   // throws). Answers the number of ids whose DoOP answered nonzero; -1 when no command has the
   // name; 0 when DoFirstOP refuses.
   int RunCommand(const CString& name, const AcArray<AcDbObjectId>& ids, const CStringArray& args);
+  // The same, with prepare called for each id after InitParam and before DoOP: the kernel's
+  // edit of the parameter list that the user made.
+  int RunCommand(const CString& name, const AcArray<AcDbObjectId>& ids, const CStringArray& args,
+                 const std::function<void(CGenCommand*)>& prepare);
+  // The pick flow: the command takes the example as its entity and runs on it (DoOP, which
+  // fills the context); then the candidates that it accepts (IsValidGJ) and that have the
+  // example's component (IsSameCom) are appended to picked, in candidate order. The name and
+  // arguments are those of the running command meanwhile. -1 when no command has the name; 0,
+  // nothing picked, when DoOP refuses the example; else the number picked.
+  int SelectSame(const CString& name, AcDbObjectId example, const AcArray<AcDbObjectId>& candidates, const CStringArray& args,
+                 AcArray<AcDbObjectId>& picked);
 
   // Deletes the commands whose class the module defines; answers how many.
   int ReleaseModule(HINSTANCE instance);
@@ -46,6 +58,8 @@ class CGenCommandManager {
 
  private:
   CGenCommandManager() = default;
+  // Makes name and args those of the running command until the returned guard goes.
+  struct Running;
   struct Entry {
     CString name;
     std::unique_ptr<CGenCommand> cmd;

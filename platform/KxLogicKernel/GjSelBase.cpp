@@ -1,35 +1,52 @@
-// The component selector over the drawing library's picks and windows.
+// The component selector over the editor's interactive selection.
 #include "KxLogicKernel/GjSelBase.h"
 
-#include "KxArxBase/KxFunCad.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/YvPubFun.h"
 #include "arx/Acad.h"
+#include "arx/ed/Selection.h"
+
+void CGjSelBase::SetGjOp(CGjOp* op) {
+  ops_.setLogicalLength(0);
+  if (op) ops_.append(op);
+}
 
 bool CGjSelBase::Admits(const AcDbObjectId& id) const {
-  if (!ops_.isEmpty()) {
-    bool served = false;
-    for (int i = 0; i < ops_.length() && !served; ++i) served = ops_[i] && ops_[i]->IsOpEntity(id);
-    if (!served) return false;
+  if (!ops_.isEmpty() && !YvPubFun::GetGJOpSuitable(id, ops_)) return false;
+  if (!types_.isEmpty()) {
+    int type = 0;
+    YvPubFun::GetComTypeFromObjId(id, type);
+    if (!types_.contains(type)) return false;
   }
-  if (types_.isEmpty()) return true;
-  int type = 0;
-  YvPubFun::GetComTypeFromObjId(id, type);
-  return types_.contains(type);
+  return true;
 }
 
-int CGjSelBase::DoUserMultiSel() {
-  AcArray<AcDbObjectId> kept;
-  for (;;) {
-    AcArray<AcDbObjectId> picked;
-    AcGePoint3d c1, c2;
-    const int r = KxFun::cad::OneSel(picked, prompt_.GetString(), c1, c2);
-    if (r == RTCAN) return RTCAN;
-    if (r != RTNORM) break;
-    for (int i = 0; i < picked.length(); ++i)
-      if (!kept.contains(picked[i]) && Admits(picked[i])) kept.append(picked[i]);
+int CGjSelBase::Select(bool single) {
+  AcDbObjectIdArray picked;
+  const int rc = aced::getSelection(prompt_.IsEmpty() ? nullptr : prompt_.GetString(), picked, nullptr, single);
+  if (rc == RTCAN) return RTCAN;
+  selected_.setLogicalLength(0);
+  if (rc != RTNORM) return RTNONE;
+  bool haveCom = false;
+  int firstCom = -1;
+  for (const AcDbObjectId& id : picked) {
+    if (!Admits(id)) continue;
+    if (oneGj_) {
+      int comId = -1;
+      YvPubFun::GetComIdFromObjId(id, comId);
+      if (!haveCom) {
+        haveCom = true;
+        firstCom = comId;
+      } else if (comId != firstCom) {
+        continue;
+      }
+    }
+    selected_.append(id);
+    if (single) break;
   }
-  if (kept.isEmpty()) return RTNONE;
-  selected_ = kept;
-  return RTNORM;
+  return selected_.isEmpty() ? RTNONE : RTNORM;
 }
+
+int CGjSelBase::DoUserMultiSel() { return Select(false); }
+
+int CGjSelBase::DoUserSingleSel(int) { return Select(true); }

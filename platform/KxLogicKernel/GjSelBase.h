@@ -1,6 +1,9 @@
-// The kernel's interactive component selector: picks and windows at a prompt until an empty
-// line, keeping the entities that its settings admit: served by one of the set operations
-// (none set: any) and of one of the filter's component types (none set: any).
+// The kernel's interactive component selector: the user picks or windows entities at a prompt
+// and the selector keeps those that its settings admit: served by one of the set operations
+// (none set: any), of one of the filter's component types (none set: any), and in
+// single-component mode of the component of the first admitted entity. What it refuses is left
+// out without a word. Openings are entities of their own here, so admitting sub-entities
+// changes nothing.
 #pragma once
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
@@ -14,20 +17,29 @@ class CGjSelBase {
   virtual ~CGjSelBase() = default;
 
   void SetGjOp(const AcArray<CGjOp*>& ops) { ops_ = ops; }
+  void SetGjOp(CGjOp* op);
   void SetSelPromp(const wchar_t* prompt) { prompt_ = prompt ? prompt : L""; }
   void SetFilterComTypeArr(const AcArray<int>& types) { types_ = types; }
+  void SetOnlyForOneGj(int on) { oneGj_ = on != 0; }
+  void SetSubEntSelPermit(int on) { subEnt_ = on != 0; }
 
-  // RTNORM (5100) when something was admitted, RTNONE (5000) when the selection ended with
-  // nothing admitted, RTCAN (-5002) on Esc. The admitted ids (each once, in the order picked)
-  // replace the last ones only on RTNORM.
+  // A selection as the editor's interactive selection makes it (picks and windows until an
+  // empty line): RTNORM (5100) when something was admitted, RTNONE (5000) when the selection
+  // ended with nothing admitted, RTCAN (-5002) on Esc. The admitted ids replace the last ones.
   int DoUserMultiSel();
+  // One pick (the first input that selects something); the argument is the mode of the kernel,
+  // 0 the plain pick. Codes as above; at most one id is kept.
+  int DoUserSingleSel(int mode = 0);
   void GetSelIdArr(AcArray<AcDbObjectId>& out) const { out = selected_; }
 
  private:
+  int Select(bool single);
   bool Admits(const AcDbObjectId& id) const;
 
   AcArray<CGjOp*> ops_;
   AcArray<int> types_;
   CString prompt_;
+  bool oneGj_ = false;
+  bool subEnt_ = false;
   AcArray<AcDbObjectId> selected_;
 };

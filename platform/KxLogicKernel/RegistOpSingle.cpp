@@ -49,6 +49,12 @@ CGjOp* CRegistOpSingle::GetMeByComType(int comType) {
   return nullptr;
 }
 
+AcArray<CGjOp*> CRegistOpSingle::GetAllOps() {
+  AcArray<CGjOp*> out;
+  for (auto& [kind, op] : ops()) out.append(op);
+  return out;
+}
+
 int CRegistOpSingle::GetOpType(const CGjOp* op) {
   if (!op) return -1;
   for (auto& [kind, o] : ops())

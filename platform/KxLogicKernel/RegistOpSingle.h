@@ -42,6 +42,8 @@ class CRegistOpSingle {
   static AcArray<CGjOp*> GetMe(const AcArray<int>& kinds);
   // The op of the lowest kind that serves the component type (IsOpComType), or null.
   static CGjOp* GetMeByComType(int comType);
+  // Every registered op, in ascending kind.
+  static AcArray<CGjOp*> GetAllOps();
   // The kind under which op is registered, or -1.
   static int GetOpType(const CGjOp* op);
   static int Count();

@@ -4,6 +4,7 @@
 #include <geos_c.h>
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "KxAcEntBase/KxAcEntity.h"
@@ -12,11 +13,14 @@
 #include "KxLogicKernel/RegistOpSingle.h"
 #include "KxProjectDb/ComponentsContainer.h"
 #include "KxProjectDb/ProjectData.h"
+#include "KxProjectDb/ProjectNames.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Extents.h"
+#include "arx/db/IdMapping.h"
 #include "arx/db/LayerTable.h"
 #include "arx/db/Polyline.h"
+#include "mfc/Crt.h"
 
 namespace YvPubFun {
 
@@ -382,6 +386,34 @@ int GetObjInOfIds(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>&
   return 1;
 }
 
+int GetObjInEach(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol) {
+  std::vector<std::unique_ptr<AcDbPolyline>> outlines;
+  std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>> areas;
+  for (int i = 0; i < ids.length(); ++i) {
+    auto pl = std::make_unique<AcDbPolyline>();
+    if (!GetBound(ids[i], *pl)) continue;
+    areas.emplace_back(ids[i], pl.get());
+    outlines.push_back(std::move(pl));
+  }
+  return GetObjInAll(areas, ids, out, tol);
+}
+
+int GetIdsCreateInCloneMap(const AcDbIdMapping& map, const AcArray<AcRxClass*>& classes, AcArray<AcDbObjectId>& sources,
+                           AcArray<AcDbObjectId>& clones) {
+  for (const AcDbIdPair& pair : map.pairs()) {
+    if (!pair.isCloned() || pair.value().isNull()) continue;
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, pair.value(), AcDb::kForRead) != Acad::eOk || !obj) continue;
+    bool kind = false;
+    for (int k = 0; k < classes.length() && !kind; ++k) kind = classes[k] && obj->isKindOf(classes[k]);
+    obj->close();
+    if (!kind) continue;
+    sources.append(pair.key());
+    clones.append(pair.value());
+  }
+  return 1;
+}
+
 int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline) { return GetBound(id, outline); }
 
 int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out) {
@@ -443,6 +475,16 @@ int GetObjInPerhaps(AcDbDatabase* db, const AcDbPolyline& band, AcArray<AcDbObje
   std::sort(sorted.begin(), sorted.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
   for (AcDbObjectId id : sorted) out.append(id);
   return 1;
+}
+
+}  // namespace YvPubFun
+
+namespace YvPubFun {
+
+double GetHeight(int comId) {
+  CString text;
+  if (!CComponentsContainer::GetComAttribute(comId, projectdb::kVectorParmType, projectdb::kLength, text)) return 0;
+  return _wtof(text);
 }
 
 int IsOwnJm(int comId) {

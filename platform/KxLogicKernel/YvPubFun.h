@@ -12,9 +12,11 @@
 
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
+#include "arx/ge/Point3d.h"
 #include "mfc/CString.h"
 
 class AcDbDatabase;
+class AcDbIdMapping;
 class AcDbPolyline;
 class AcRxClass;
 class CGjOp;
@@ -62,6 +64,9 @@ int GetBGModeFromComId(int comId, int& mode, double& value);
 // Nonzero when the component's section is its own plain rectangle (Width by Length), not an
 // outline of a section form (CComponentsContainer::CheckVectorMode).
 int IsOwnJm(int comId);
+
+// The section height of the component (its section parameter "Length"); 0 when it has none.
+double GetHeight(int comId);
 
 // The closed plan outline of a component entity, as the op that serves it gives it (slot 13),
 // else as the entity gives it; 0 when neither gives one.
@@ -117,6 +122,28 @@ int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candi
 // The same over every model-space entity of db, from its spatial index, in handle order: one
 // index query, so the cost follows the entities near the band, not the size of the drawing.
 int GetObjInPerhaps(AcDbDatabase* db, const AcDbPolyline& band, AcArray<AcDbObjectId>& out);
+// For each id, in order, the ids of the list that lie in its outline (see the conventions; the
+// id itself among them, as its outline holds it), as a shared id array per id. An id without an
+// outline gets no entry. One index query for the whole list.
+int GetObjInEach(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol);
+template <class S>
+int GetObjIn(const AcArray<AcDbObjectId>& ids, CMapA2BArray<AcDbObjectId, S>& out, double tol) {
+  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>> hits;
+  int r = GetObjInEach(ids, hits, tol);
+  for (auto& h : hits) out.Add(h.first, S(new AcArray<AcDbObjectId>(h.second)));
+  return r;
+}
+
+// The pairs of a clone's id map whose clone is of one of the classes (isKindOf): sources and
+// clones appended in step, in the map's order. Pairs not cloned are passed over.
+int GetIdsCreateInCloneMap(const AcDbIdMapping& map, const AcArray<AcRxClass*>& classes, AcArray<AcDbObjectId>& sources,
+                           AcArray<AcDbObjectId>& clones);
+// The elevation prompt of the kernel: the prompt text followed by the incoming value as the
+// default ("<3000>"), asked with acedGetReal. 5100 (RTNORM) with elev the value typed, or kept
+// as it came in on Enter; any other answer (Esc -5002, ...) is returned with elev untouched.
+// comType, pt and which (0 first point, 1 second) say what is asked; this stand-in shows no
+// marker at the point.
+int AskBG_In(int comType, const AcGePoint3d& pt, int which, double& elev, const wchar_t* prompt);
 
 // The objects that may cross each entity: the model-space entities whose plan box meets the
 // entity's (touching counts), itself left out, in handle order; one entry per listed entity that

@@ -17,6 +17,13 @@ int CComponentsContainer::GetComAttribute(int comId, const wchar_t* name, CStrin
   return GetComAttribute(comId, L"", name, text);
 }
 
+int CComponentsContainer::GetComAttrDisParmName(int comId, const wchar_t* name, CString& display) {
+  if (!name || !CProjectData::Instance().component(comId)) return 0;
+  const std::wstring* v = CProjectData::Instance().attribute(comId, kDisplayNameParmType, name);
+  display = v ? CString(*v) : CString(name);
+  return 1;
+}
+
 int CComponentsContainer::GetComParms_VectorID(int comId) {
   const std::wstring* v = CProjectData::Instance().attribute(comId, projectdb::kGeneralParmType, projectdb::kVectorId);
   return v ? _wtoi(v->c_str()) : 0;

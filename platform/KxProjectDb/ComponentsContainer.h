@@ -13,6 +13,11 @@ class CComponentsContainer {
   static int GetComAttribute(int comId, const wchar_t* parmType, const wchar_t* name, CString& text);
   // An attribute kept without a parameter type ("VectorID_Gj", "Width", "hd", "gzcd", ...).
   static int GetComAttribute(int comId, const wchar_t* name, CString& text);
+  // The display name of the component's parameter `name`: the attribute of that name under
+  // the parameter type kDisplayNameParmType when the component has one, else the name itself.
+  // 0, display untouched, for a component the project does not know or a null name.
+  static int GetComAttrDisParmName(int comId, const wchar_t* name, CString& display);
+  static constexpr const wchar_t* kDisplayNameParmType = L"DisName";
 
   // The vector id: the VectorID attribute of the general parameter type read as _wtoi reads it
   // ("10511" gives 10511, "abc" gives 0); 0 when the component or the attribute is missing.

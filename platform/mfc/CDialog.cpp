@@ -104,6 +104,69 @@ std::string userClick(WindowRecord& dlg, int id) {
   return {};
 }
 
+WindowRecord* listView(WindowRecord& dlg, int id, std::string& error) {
+  WindowRecord* c = mfc::findChild(dlg.hwnd, id);
+  const std::string who = utf8(dialogName(dlg));
+  if (!c) error = who + " has no control " + std::to_string(id);
+  else if (!c->enabled) error = "control " + std::to_string(id) + " of " + who + " is disabled";
+  else if (c->kind != ControlKind::ListView)
+    error = "control " + std::to_string(id) + " of " + who + " is " + kindName(c->kind) + ", not a list view";
+  return error.empty() ? c : nullptr;
+}
+
+// A user's click (and ctrl-clicks) on rows of a list view: those rows become the selection,
+// then the list tells its parent LVN_ITEMCHANGED; a double click then sends NM_DBLCLK.
+std::string userSelectRows(WindowRecord& dlg, int id, const std::vector<int>& rows, bool doubleClick) {
+  std::string error;
+  WindowRecord* c = listView(dlg, id, error);
+  if (!c) return error;
+  for (int r : rows)
+    if (r >= static_cast<int>(c->items.size()))
+      return "control " + std::to_string(id) + " of " + utf8(dialogName(dlg)) + " has no row " + std::to_string(r) + " (it has " +
+             std::to_string(c->items.size()) + ")";
+  for (auto& item : c->items) item.state &= ~static_cast<UINT>(LVIS_SELECTED);
+  for (int r : rows) c->items[static_cast<size_t>(r)].state |= LVIS_SELECTED;
+  const HWND self = c->hwnd, parent = c->parent;
+  NMHDR changed{self, static_cast<UINT_PTR>(id), LVN_ITEMCHANGED};
+  SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&changed));
+  if (doubleClick && mfc::findWindow(self)) {
+    NMHDR dbl{self, static_cast<UINT_PTR>(id), NM_DBLCLK};
+    SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&dbl));
+  }
+  return {};
+}
+
+// What a control shows, one transcript entry: a list view's rows with their cells ("|" between
+// cells, "*" before selected rows), a list or combo box's items ("*" before the selected one)
+// and a combo's text, a check box's state, any other control's text.
+std::string userShow(WindowRecord& dlg, int id) {
+  WindowRecord* c = mfc::findChild(dlg.hwnd, id);
+  if (!c) return utf8(dialogName(dlg)) + " has no control " + std::to_string(id);
+  std::wstring out = dialogName(dlg) + L" control " + num(id) + L":";
+  switch (c->kind) {
+    case ControlKind::ListView:
+      if (c->items.empty()) out += L" no rows";
+      for (size_t i = 0; i < c->items.size(); ++i) {
+        const auto& item = c->items[i];
+        out += L"\n  " + std::wstring((item.state & LVIS_SELECTED) ? L"*" : L"") + num(static_cast<long long>(i)) + L": " + item.text;
+        for (size_t k = 0; k + 1 < c->columns.size(); ++k) out += L" | " + (k < item.subItems.size() ? item.subItems[k] : std::wstring());
+      }
+      break;
+    case ControlKind::ListBox:
+    case ControlKind::ComboBox:
+      if (c->kind == ControlKind::ComboBox) out += L" \"" + c->text + L"\"";
+      if (c->items.empty()) out += L" no items";
+      for (size_t i = 0; i < c->items.size(); ++i)
+        out += L"\n  " + std::wstring(static_cast<int>(i) == c->curSel ? L"*" : L"") + c->items[i].text;
+      break;
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton: out += L" " + num(c->check); break;
+    default: out += L" \"" + c->text + L"\""; break;
+  }
+  script::Transcript::instance().record("dialog", out);
+  return {};
+}
+
 std::wstring actionText(const script::DialogAction& a) {
   using K = script::DialogAction::Kind;
   switch (a.kind) {
@@ -113,6 +176,13 @@ std::wstring actionText(const script::DialogAction& a) {
     case K::Click: return L"click " + num(a.control);
     case K::Ok: return L"ok";
     case K::Cancel: return L"cancel";
+    case K::Select:
+    case K::DblClick: {
+      std::wstring t = (a.kind == K::Select ? L"select " : L"dblclick ") + num(a.control);
+      for (int r : a.rows) t += L" " + num(r);
+      return t;
+    }
+    case K::Show: return L"show " + num(a.control);
   }
   return {};
 }
@@ -225,6 +295,9 @@ INT_PTR CDialog::DoModal() {
         case K::Click: error = userClick(*d, a.control); break;
         case K::Ok: SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0); break;
         case K::Cancel: SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); break;
+        case K::Select: error = userSelectRows(*d, a.control, a.rows, false); break;
+        case K::DblClick: error = userSelectRows(*d, a.control, a.rows, true); break;
+        case K::Show: error = userShow(*d, a.control); break;
       }
       if (!error.empty()) q.fail(where + ": " + error);
       mfc::pumpMessages();

@@ -18,23 +18,28 @@ enum class InputKind {
   Crossing,       // crossing x1,y1 x2,y2
   Dialog,         // dialog N ... end
   Bar,            // bar N set ID text
+  Grip,           // grip #HANDLE start|end x,y: a grip of an entity dragged to a point
+  Tip,            // tip x,y: the cursor rests over a point
 };
 
 struct DialogAction {
-  enum class Kind { Set, Check, Choose, Click, Ok, Cancel };
+  enum class Kind { Set, Check, Choose, Click, Ok, Cancel, Select, DblClick, Show };
   Kind kind = Kind::Ok;
   int control = 0;
   std::wstring text;  // Set: the text; Check: "0" or "1"; Choose: the item
+  std::vector<int> rows;  // Select: the rows to select (none: clear); DblClick: the one row
   int line = 0;
 };
 
 struct Input {
   InputKind kind = InputKind::Enter;
-  double x = 0, y = 0, z = 0;   // Point, RelativePoint, PickPoint, first corner
+  double x = 0, y = 0, z = 0;   // Point, RelativePoint, PickPoint, Grip and Tip, first corner
   double x2 = 0, y2 = 0;        // second corner of Window and Crossing
   bool hasZ = false;
   double number = 0;            // Number
   std::wstring text;            // the line as written, trimmed; PickHandle: the handle text
+  std::wstring handle;          // Grip: the entity's handle text
+  bool startGrip = false;       // Grip: the start point's grip (else the end point's)
   int id = 0;                   // Dialog and Bar: the template number
   int control = 0;              // Bar: the control id
   std::wstring value;           // Bar: the new text of the control

@@ -129,6 +129,20 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
         in.kind = InputKind::PickPoint;
         if (!parsePoint(rest, in.x, in.y, in.z, in.hasZ)) fail("expected pick x,y or pick #HANDLE");
       }
+    } else if (key == "grip") {
+      in.kind = InputKind::Grip;
+      auto [h, r1] = head(rest);
+      auto [which, pt] = head(r1);
+      const std::string w = lower(which);
+      bool hex = h.size() > 1 && h.size() <= 17 && h[0] == '#';
+      for (size_t k = 1; hex && k < h.size(); ++k) hex = std::isxdigit(static_cast<unsigned char>(h[k])) != 0;
+      if (!hex || (w != "start" && w != "end") || !parsePoint(pt, in.x, in.y, in.z, in.hasZ))
+        fail("expected grip #HANDLE start|end x,y");
+      in.handle = fromUtf8(h.substr(1));
+      in.startGrip = w == "start";
+    } else if (key == "tip") {
+      in.kind = InputKind::Tip;
+      if (!parsePoint(rest, in.x, in.y, in.z, in.hasZ)) fail("expected tip x,y");
     } else if (key == "window" || key == "crossing") {
       in.kind = key == "window" ? InputKind::Window : InputKind::Crossing;
       auto [a, b] = head(rest);
@@ -174,8 +188,27 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
         } else if (v == "click") {
           if (!parseInt(args, act.control)) bad("expected click ID");
           act.kind = DialogAction::Kind::Click;
+        } else if (v == "select" || v == "dblclick") {
+          // select ID [ROW ...]: the rows of a list view (from 0) become its selection;
+          // dblclick ID ROW: selects that one row and double-clicks it.
+          auto [id, rest] = head(args);
+          if (!parseInt(id, act.control)) bad("expected " + v + " ID ROW...");
+          std::string more = rest;
+          while (!more.empty()) {
+            auto [r, next] = head(more);
+            int row = 0;
+            if (!parseInt(r, row) || row < 0) bad("expected row numbers from 0 after " + v + " ID");
+            act.rows.push_back(row);
+            more = next;
+          }
+          if (v == "dblclick" && act.rows.size() != 1) bad("expected dblclick ID ROW with one row");
+          act.kind = v == "select" ? DialogAction::Kind::Select : DialogAction::Kind::DblClick;
+        } else if (v == "show") {
+          // show ID: writes what the control shows into the transcript, as a user reads it.
+          if (!parseInt(args, act.control)) bad("expected show ID");
+          act.kind = DialogAction::Kind::Show;
         } else {
-          bad("expected set, check, choose, click, ok, cancel or end inside a dialog block");
+          bad("expected set, check, choose, click, select, dblclick, show, ok, cancel or end inside a dialog block");
         }
         in.actions.push_back(std::move(act));
       }

@@ -6,6 +6,8 @@
 //   pick x,y | pick #H   one entity        window x1,y1 x2,y2 | crossing x1,y1 x2,y2
 //   dialog N / set ID text / check ID 0|1 / choose ID item / click ID / ok / cancel / end
 //   bar N set ID text    changes a floating bar's box while a command runs
+//   grip #H start|end x,y   at the command prompt: drags a grip of the entity to the point
+//   tip x,y              at the command prompt: the cursor rests over the point
 // A malformed line raises ScriptError naming the file, the line and what was expected.
 #pragma once
 #include <stdexcept>

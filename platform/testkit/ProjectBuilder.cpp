@@ -62,6 +62,7 @@ CProjectData buildProject(const ProjectSpec& layout) {
   for (const BeamKind& b : kBeams) addBeam(ids::beam(b.type), b.name, b.type, b.width, b.height, std::to_wstring(10001 + 100 * (b.type - 100)));
   addBeam(ids::kRingBeamAlongWalls, L"QL2", 105, L"240", L"240", L"10511");
   addBeam(ids::kRefusedSection, L"KL2", 101, L"300", L"600", L"10611");
+  addBeam(ids::kRuleLintel, L"GL2", 106, L"240", L"120", L"10611");
 
   CProjectData::Component haunch = component(ids::kHaunch, L"JY1", 114, 1);
   setVector(haunch, L"11401");

@@ -14,6 +14,7 @@ namespace ids {
 constexpr int beam(int type) { return type - 100; }
 constexpr int kRingBeamAlongWalls = 14;  // type 105, vector id 10511
 constexpr int kRefusedSection = 15;      // type 101, vector id 10611
+constexpr int kRuleLintel = 16;          // type 106, vector id 10611: the lintel of generation rules
 constexpr int kHaunch = 20;              // type 114, vector id 11401
 constexpr int kCoreZone = 21;            // type 116
 constexpr int kColumn = 31;              // type 201

@@ -61,10 +61,10 @@ beamhost::Options optionsOf(const fs::path& script) {
     };
     if (std::string v = value("project"); !v.empty()) o.project = v;
     if (std::string v = value("drawing"); !v.empty()) o.drawing = v;
-    // "; component: N" chooses the current component, as a user does in the component list
-    // before the script runs: the run gets a copy of the project with that choice.
     if (line.rfind("; records:", 0) == 0)
       o.records = (fs::path(::testing::TempDir()) / (script.stem().string() + "_" + std::to_string(::getpid()) + ".records.json")).string();
+    // "; component: N" chooses the current component, as a user does in the component list
+    // before the script runs: the run gets a copy of the project with that choice.
     if (line.rfind("; component:", 0) == 0) {
       nlohmann::json project = nlohmann::json::parse(readFile(o.project));
       project["currentComponent"] = std::stoi(line.substr(12));

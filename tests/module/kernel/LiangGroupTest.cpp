@@ -2,6 +2,9 @@
 // group, and how an unreadable reactor cuts the walk short.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "KxWuboProjectArx/GroupFun.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
@@ -96,27 +99,98 @@ TEST_F(LiangGroupLookup, NoGroupOrNoEntityAnswersZeroAndAppendsNothing) {
   EXPECT_TRUE(members.isEmpty());
 }
 
-TEST_F(LiangGroupLookup, AnUnreadableReactorEndsTheWalk) {
+TEST_F(LiangGroupLookup, AnUnreadableReactorIsPassedOver) {
+  // A reactor that no longer opens stands before the beam group: the walk goes on past it.
   AcDbObjectIdArray one;
   one.append(ids_[0]);
-  AcDbObjectId before = group(L"BEFORE", one);
+  group(L"BEFORE", one);
   addDeadReactor(ids_[0]);
-  group(L"WUBO_LIANG_AFTER", one);
+  AcDbObjectId beams = group(L"WUBO_LIANG_AFTER", one);
   AcDbObjectId found;
   AcDbObjectIdArray members;
-  // Only the group met before the dead reactor counts.
   ASSERT_EQ(CLiangGroup::Instance()->GetGroup(ids_[0], found, members), 1);
-  EXPECT_EQ(found, before);
+  EXPECT_EQ(found, beams);
 
-  // With nothing collected before it, the walk finds nothing at all.
+  // With only a dead reactor and a plain group, the plain group is the answer.
   addDeadReactor(ids_[1]);
   AcDbObjectIdArray other;
   other.append(ids_[1]);
-  group(L"WUBO_LIANG_LATE", other);
-  AcDbObjectId none;
+  AcDbObjectId plain = group(L"LATE", other);
+  AcDbObjectId got;
   AcDbObjectIdArray noMembers;
-  EXPECT_EQ(CLiangGroup::Instance()->GetGroup(ids_[1], none, noMembers), 0);
-  EXPECT_TRUE(noMembers.isEmpty());
+  ASSERT_EQ(CLiangGroup::Instance()->GetGroup(ids_[1], got, noMembers), 1);
+  EXPECT_EQ(got, plain);
+}
+
+// The four forms over one table: which group each form gives for an entity, by the groups it
+// is in (in the order it joined them) and whether a reactor of another kind leads the list.
+TEST_F(LiangGroupLookup, FormsByGroupsOfTheEntity) {
+  struct Case {
+    const char* name;
+    std::vector<const wchar_t*> groups;  // joined in this order
+    bool foreignReactorFirst;
+    int expectedIndex;     // group the id forms give (-1 none)
+    int listCount;         // groups the list form appends
+    int openFormIndex;     // group the open-object form finds (-1: answers 0)
+  };
+  const std::vector<Case> cases = {
+      {"beam group after a user group", {L"USER", L"WUBO_LIANG_2A"}, false, 1, 1, 1},
+      {"beam group before a user group", {L"WUBO_LIANG_2A", L"USER"}, false, 0, 1, 0},
+      {"prefix inside the name", {L"USER", L"X_WUBO_LIANG_7"}, false, 1, 1, 1},
+      {"two beam groups", {L"WUBO_LIANG_1", L"WUBO_LIANG_2"}, false, 0, 2, 0},
+      {"only user groups", {L"A", L"B"}, false, 0, 2, -1},
+      {"no group", {}, false, -1, 0, -1},
+      {"a foreign reactor ahead of the beam group", {L"WUBO_LIANG_3"}, true, 0, 1, 0},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbObjectId e = addLine(10 + n++);
+    if (c.foreignReactorFirst) {
+      // A live object that is no group, listed first among the reactors.
+      AcDbDictionary* nod = nullptr;
+      ASSERT_EQ(acdbOpenObject(nod, db_.namedObjectsDictionaryId(), AcDb::kForWrite), Acad::eOk);
+      auto* rec = new AcDbXrecord();
+      AcDbObjectId recId;
+      nod->setAt(L"LIVE", rec, recId);
+      rec->close();
+      nod->close();
+      AcDbObject* obj = nullptr;
+      ASSERT_EQ(acdbOpenAcDbObject(obj, e, AcDb::kForWrite), Acad::eOk);
+      obj->addPersistentReactor(recId);
+      obj->close();
+    }
+    AcDbObjectIdArray one;
+    one.append(e);
+    std::vector<AcDbObjectId> made;
+    for (const wchar_t* g : c.groups) made.push_back(group((std::wstring(g) + std::to_wstring(n)).c_str(), one));
+
+    CLiangGroup* lg = CLiangGroup::Instance();
+    AcDbObjectIdArray list;
+    EXPECT_EQ(lg->GetGroup(e, list), c.listCount > 0 ? 1 : 0);
+    EXPECT_EQ(list.length(), c.listCount);
+    AcDbObjectId single;
+    EXPECT_EQ(lg->GetGroup(e, single), c.expectedIndex >= 0 ? 1 : 0);
+    if (c.expectedIndex >= 0) {
+      EXPECT_EQ(single, made[c.expectedIndex]);
+    }
+    AcDbObjectId withMembers;
+    AcDbObjectIdArray members;
+    EXPECT_EQ(lg->GetGroup(e, withMembers, members), c.expectedIndex >= 0 ? 1 : 0);
+    EXPECT_EQ(members.length(), c.expectedIndex >= 0 ? 1 : 0);
+
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(obj, e, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId open;
+    const int r = lg->GetGroup(obj, open);
+    obj->close();
+    EXPECT_EQ(r, c.openFormIndex >= 0 ? 1 : 0);
+    if (c.openFormIndex >= 0) {
+      EXPECT_EQ(open, made[c.openFormIndex]);
+    }
+  }
+  AcDbObjectId none;
+  EXPECT_EQ(CLiangGroup::Instance()->GetGroup(static_cast<const AcDbObject*>(nullptr), none), 0);
 }
 
 }  // namespace

@@ -127,7 +127,9 @@ TEST_F(RecordsTest, RecordInvariantsOverBeamKinds) {
     std::unique_ptr<CLiangParm> rec = record(id, c.floor, &why);
     ASSERT_TRUE(rec) << why;
     ASSERT_TRUE(rec->path && rec->JMPath);
-    if (c.pathLength > 0) EXPECT_NEAR(pathLength(rec->path), c.pathLength, 1e-3);
+    if (c.pathLength > 0) {
+      EXPECT_NEAR(pathLength(rec->path), c.pathLength, 1e-3);
+    }
     EXPECT_NEAR(area(rec->JMPath), c.sectionArea, 1e-3);
     EXPECT_NEAR(rec->GetBGLowMost(), c.low, kTol);
     EXPECT_NEAR(rec->GetBGHighMost(), c.high, kTol);
@@ -255,6 +257,122 @@ TEST_F(RecordsTest, ManagerServesEveryDrawnBeamTypeThroughTheRegisteredTransport
   std::unique_ptr<CKxEntParm> rec(m->GetTreeProp(108)->CreateEntParm(1, id));
   EXPECT_NE(dynamic_cast<CLiangParm*>(rec.get()), nullptr);
   m->RemoveAll();
+}
+
+}  // namespace records_test
+
+namespace records_test {
+
+// A section of its own outline (an L: a 600 wide slab part, its 200 wide stem on the right):
+// the bottom ends come from the outline's lowest vertices, and a mirrored beam has the outline
+// mirrored across its own vertical plane.
+TEST_F(RecordsTest, ShapedSectionBottomEndsAndMirroring) {
+  CProjectData::Component c = *CProjectData::Instance().component(beam(102));
+  c.attributes[L"Vector_ParmType"].erase(L"Length");
+  c.attributes[L"Vector_ParmType"][L"Width"] = L"600";
+  c.plainAttributes[L"Width"] = L"600";
+  c.attributes[L"Vector_ParmType"][L"SectionOutline"] = L"-300,0;300,0;300,-500;100,-500;100,-100;-300,-100";
+  CProjectData::Instance().addComponent(c);
+  for (int mirror : {0, 1}) {
+    SCOPED_TRACE(mirror);
+    const AcDbObjectId id = addBeamAt(beam(102));
+    editBeam(id, [&](CKxAcLiang& b) {
+      b.setWidth(600);
+      b.SetLeftWidth(300);
+      b.SetMirror(mirror);
+    });
+    std::unique_ptr<CLiangParm> rec = record(id);
+    ASSERT_TRUE(rec);
+    EXPECT_NEAR(area(rec->JMPath), 600 * 100 + 200 * 400, 1e-6);
+    // Looking along the beam (+x) its right is -y; mirrored, the stem is on the left.
+    const double near = mirror ? 300 : -100, far = mirror ? 100 : -300;
+    EXPECT_LT(rec->m_ptLeftBottom.distanceTo(AcGePoint3d(0, near, 0)), 1e-6);
+    EXPECT_LT(rec->m_ptRightBottom.distanceTo(AcGePoint3d(0, far, 0)), 1e-6);
+  }
+  // A section ending in one lowest vertex has no bottom to span: the edge points stand for it.
+  c.attributes[L"Vector_ParmType"][L"SectionOutline"] = L"-300,0;300,0;0,-500";
+  CProjectData::Instance().addComponent(c);
+  const AcDbObjectId id = addBeamAt(beam(102));
+  editBeam(id, [](CKxAcLiang& b) { b.setWidth(600); });
+  std::unique_ptr<CLiangParm> rec = record(id);
+  EXPECT_LT(rec->m_ptLeftBottom.distanceTo(rec->JMLeftPoint), 1e-9);
+  EXPECT_LT(rec->m_ptRightBottom.distanceTo(rec->JMRightPoint), 1e-9);
+}
+
+}  // namespace records_test
+
+#include "KxAcEntBase/KxAcLiangKua.h"
+#include "KxAcEntBase/KxAcLiangZZ.h"
+#include "KxLogicKernel/ComAct.h"
+#include "KxWuboProjectArx/GroupFun.h"
+
+namespace records_test {
+
+// Three beams of one span group from 0 to 15000 whose span entity has cantilevers at both ends:
+// the first beam is the start cantilever, the last the end one; with a second span entity in
+// the group nothing is told.
+TEST_F(RecordsTest, SpanCantileverFlagsFromTheGroupsSpanEntity) {
+  for (int spans : {1, 2}) {
+    SCOPED_TRACE(spans);
+    AcArray<AcDbObjectId> members;
+    members.append(addBeam(beam(101), AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0)));
+    members.append(addBeam(beam(101), AcGePoint3d(6000, 0, 0), AcGePoint3d(12000, 0, 0)));
+    members.append(addBeam(beam(101), AcGePoint3d(12000, 0, 0), AcGePoint3d(15000, 0, 0)));
+    for (int i = 0; i < spans; ++i) {
+      auto* zz = new CKxAcLiangZZ();
+      zz->SetComId(beam(101));
+      zz->AddKua(CKxAcLiangKua(AcGePoint3d(0, 0, 0), AcGePoint3d(12000, 0, 0)));
+      zz->AddKua(CKxAcLiangKua(AcGePoint3d(12000, 0, 0), AcGePoint3d(15000, 0, 0)));
+      zz->SetXTLX(3);
+      members.append(append(zz));
+    }
+    AcDbObjectId group;
+    ASSERT_TRUE(GroupFun::createGroup(&db_, members, (L"WUBO_LIANG_T" + std::to_wstring(spans)).c_str(), group));
+    const int expected[3][2] = {{spans == 1, 0}, {0, 0}, {0, spans == 1}};
+    for (int i = 0; i < 3; ++i) {
+      std::unique_ptr<CLiangParm> rec = record(members[i]);
+      EXPECT_EQ(rec->m_bStartXTOfKua, expected[i][0]) << i;
+      EXPECT_EQ(rec->m_bEndXTOfKua, expected[i][1]) << i;
+    }
+  }
+}
+
+// Curve kinds: an arc beam on an inclined slab is a piece of an ellipse, an arc beam with
+// sloped elevations a sloped arc; the path lies in the slab's plane, or runs from end to end.
+TEST_F(RecordsTest, CurveKindsOfArcBeams) {
+  const AcDbObjectId onSlab = addBeam(beam(101), AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), 0.3);
+  const AcGeVector3d slab = AcGeVector3d(0, 0.1, 1).normal();
+  ComAct::SetLiangToEclipse(onSlab, slab);
+  std::unique_ptr<CLiangParm> onSlabRec = record(onSlab);
+  EXPECT_EQ(onSlabRec->m_nCurveKind, CLiangParm::kEllipse);
+  EXPECT_LT((onSlabRec->m_vctTop - slab).length(), 1e-9);
+  EXPECT_LT((onSlabRec->path->normal() - slab).length(), 1e-9);
+
+  for (double bulge : {0.3, -0.3}) {
+    SCOPED_TRACE(bulge);
+    const AcDbObjectId sloped = addBeam(beam(101), AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), bulge);
+    double s = 0, e = 600;
+    CCompLogicLiang::Instance()->SetBG(sloped, s, e);
+    std::unique_ptr<CLiangParm> rec = record(sloped);
+    EXPECT_EQ(rec->m_nCurveKind, CLiangParm::kSlopedArc);
+    AcGePoint3d first, last;
+    double end = 0;
+    rec->path->getEndParam(end);
+    rec->path->getPointAtParam(0, first);
+    rec->path->getPointAtParam(end, last);
+    EXPECT_LT(first.distanceTo(AcGePoint3d(0, 0, 0)), 1e-6);
+    EXPECT_LT(last.distanceTo(AcGePoint3d(6000, 0, 600)), 1e-6);
+    // Through the middle of the plan arc at half the rise, leaving and reaching along JMDir and JMDirEnd.
+    AcGePoint3d mid, next, before;
+    const AcGePoint3d planMid = CGeBorder(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0), bulge).GetPointLCent();
+    rec->path->getClosestPointTo(AcGePoint3d(planMid.x, planMid.y, 300), mid);
+    EXPECT_LT(mid.distanceTo(AcGePoint3d(planMid.x, planMid.y, 300)), 1e-6);
+    rec->path->getPointAtParam(end * 1e-5, next);
+    rec->path->getPointAtParam(end * (1 - 1e-5), before);
+    EXPECT_LT(((next - first).normal() - rec->JMDir.normal()).length(), 1e-3);
+    EXPECT_LT(((last - before).normal() - rec->JMDirEnd.normal()).length(), 1e-3);
+  }
+  EXPECT_EQ(record(addBeamAt(beam(101)))->m_nCurveKind, CLiangParm::kNone);
 }
 
 }  // namespace records_test

@@ -66,7 +66,14 @@ TEST_F(ItemsTest, HaunchMarksGiveTheirPointsAndDirections) {
   };
   CJiaYeCommByZhu at(column.handle(), AcGePoint3d(0, 0, 0));
   for (const Case& c : cases) at.AddJiaYeComm(CJiaYeCommParm(c.mark, c.side, 500 + c.mark, 100 + c.mark, 200 + c.mark));
-  editBeam(id, [&](CKxAcLiang& b) { b.AddJYRecord(at); });
+  // Haunches at a column the drawing no longer has give no items.
+  CJiaYeCommByZhu gone(AcDbHandle(0xFFFFF), AcGePoint3d(0, 0, 0));
+  gone.AddJiaYeComm(CJiaYeCommParm(1, 0, 500, 100, 200));
+  gone.AddJiaYeComm(CJiaYeCommParm(3, 1, 500, 100, 200));
+  editBeam(id, [&](CKxAcLiang& b) {
+    b.AddJYRecord(at);
+    b.AddJYRecord(gone);
+  });
   std::unique_ptr<CLiangParm> rec = record(id);
   ASSERT_EQ(rec->m_arrJiaYe.GetSize(), static_cast<INT_PTR>(std::size(cases)));
   for (size_t i = 0; i < std::size(cases); ++i) {

@@ -235,4 +235,37 @@ TEST_F(HostRun, TheDrawingRoundTrips) {
   EXPECT_NE(svg.find("viewBox=\""), std::string::npos);
 }
 
+// The records go out with the drawing: a good run writes them, a failed run (a bad script line,
+// or a failed save) leaves an old records file as it was.
+TEST_F(HostRun, RecordsAreWrittenOnlyByAGoodRun) {
+  beamhost::Options opts;
+  std::string error;
+  ASSERT_TRUE(beamhost::parseArgs({"--project", std::string(BEAM_SOURCE_DIR) + "/examples/project.json", "--drawing",
+                                   std::string(BEAM_SOURCE_DIR) + "/examples/records_floor.json", at("ok.scr"), "--records",
+                                   at("r.json")},
+                                  opts, error))
+      << error;
+  beamhost::Result r = beamhost::run(opts);
+  ASSERT_EQ(r.exitCode, 0) << r.errorText();
+  const nlohmann::json doc = nlohmann::json::parse(readFile(dir / "r.json"));
+  EXPECT_EQ(doc["floor"], 1);
+  ASSERT_EQ(doc["records"].size(), 17u);
+  EXPECT_EQ(doc["records"][0]["record"]["kind"], "CLiangParm");
+
+  for (const char* fault : {"bad script", "failed save"}) {
+    SCOPED_TRACE(fault);
+    writeFile(dir / "r.json", "the old records");
+    beamhost::Options bad = opts;
+    if (std::string(fault) == "bad script") {
+      writeFile(dir / "bad.scr", "\nNO_SUCH_COMMAND\n");
+      bad.script = at("bad.scr");
+    } else {
+      fs::create_directories(dir / "out.json.tmp");
+      bad.save = at("out.json");
+    }
+    EXPECT_NE(beamhost::run(bad).exitCode, 0);
+    EXPECT_EQ(readFile(dir / "r.json"), "the old records");
+  }
+}
+
 }  // namespace

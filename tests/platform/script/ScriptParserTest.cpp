@@ -30,6 +30,20 @@ TEST(ScriptParser, LineKinds) {
   EXPECT_EQ(in[2].line, 4);
 }
 
+TEST(ScriptParser, GripAndTipLines) {
+  auto in = script::parseScript("grip #4A start -500,6000\nGRIP #b end 1,2\ntip 3000,0\n", "g.scr");
+  ASSERT_EQ(in.size(), 3u);
+  EXPECT_EQ(in[0].kind, InputKind::Grip);
+  EXPECT_EQ(in[0].handle, L"4A");
+  EXPECT_TRUE(in[0].startGrip);
+  EXPECT_EQ(in[0].x, -500);
+  EXPECT_EQ(in[0].y, 6000);
+  EXPECT_FALSE(in[1].startGrip);
+  EXPECT_EQ(in[1].handle, L"b");
+  EXPECT_EQ(in[2].kind, InputKind::Tip);
+  EXPECT_EQ(in[2].x, 3000);
+}
+
 TEST(ScriptParser, DialogBlock) {
   auto in = script::parseScript("dialog 204\nset 1001 300\ncheck 1002 1\nchoose 1003 居中\nclick 1004\nok\nend\n", "d.scr");
   ASSERT_EQ(in.size(), 1u);
@@ -44,7 +58,9 @@ TEST(ScriptParser, MalformedLinesNameFileAndLine) {
   for (auto c : {Case{"\n1,x\n", "m.scr:2:"}, Case{"@a,b", "m.scr:1:"}, Case{"pick", "m.scr:1:"},
                  Case{"pick #XYZ", "m.scr:1:"}, Case{"window 0,0", "m.scr:1:"}, Case{"bar 200 put 1 2", "m.scr:1:"},
                  Case{"dialog x", "m.scr:1:"}, Case{"dialog 1\nset 1\nfrobnicate\nend", "m.scr:3:"},
-                 Case{"dialog 1\nok\n", "m.scr:1:"}, Case{"dialog 1\ncheck 5 2\nend", "m.scr:2:"}}) {
+                 Case{"dialog 1\nok\n", "m.scr:1:"}, Case{"dialog 1\ncheck 5 2\nend", "m.scr:2:"},
+                 Case{"grip 1A start 0,0", "m.scr:1:"}, Case{"grip #1G start 0,0", "m.scr:1:"},
+                 Case{"grip #1A middle 0,0", "m.scr:1:"}, Case{"grip #1A end", "m.scr:1:"}, Case{"tip 5", "m.scr:1:"}}) {
     try {
       script::parseScript(c.text, "m.scr");
       ADD_FAILURE() << "accepted: " << c.text;

@@ -1,0 +1,5 @@
+// The templates of the generation rule dialogs (210, 212, 214, 217).
+#pragma once
+#include "mfc/WinDef.h"
+
+void RegisterGenerationTemplates(HINSTANCE instance);
