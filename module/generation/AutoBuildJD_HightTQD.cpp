@@ -21,6 +21,7 @@
 #include "mfc/Crt.h"
 #include "arx/ge/Vector2d.h"
 #include "generation/DlgAuto_JD_HighTQD.h"
+#include "kernel/TransportLiangProp.h"
 #include "logic/CompLogicLiang.h"
 #include "shell/ArrayUtil.h"
 #include "shell/LiangApp.h"
@@ -216,8 +217,10 @@ void CAutoBuildJD_HightTQD::GetSupportAreas(const AcArray<AcDbObjectId>& support
 }
 
 double CAutoBuildJD_HightTQD::GetZoneLength(AcDbObjectId beam) {
+  // The lengths are read as the calculation records read them, so that a span the build keeps
+  // is one the records find long enough ("0.5h" is half the height, not the text "0.5600").
   const double h = CCompLogicLiang::Instance()->GetHeight(beam);
-  return CJD_HighTQD::EvalLength(m_strTopLength, h) + CJD_HighTQD::EvalLength(m_strBottomLength, h);
+  return CTransportLiangProp::ZoneLength(m_strTopLength, h) + CTransportLiangProp::ZoneLength(m_strBottomLength, h);
 }
 
 void CAutoBuildJD_HightTQD::SplitAtSupports(AcDbObjectId beam, const std::vector<CGeArea>& areas,

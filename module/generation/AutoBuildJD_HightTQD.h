@@ -52,7 +52,7 @@ class CAutoBuildJD_HightTQD {
   void SplitAtSupports(AcDbObjectId beam, const std::vector<CGeArea>& areas, CArray<CGeBorder, const CGeBorder&>& pieces);
   AcGePoint3d GetFarJointPoint(AcDbObjectId beam, const AcGePoint3d& q, const AcGeVector3d& d, const std::vector<CGeArea>& areas,
                                double tol);
-  // Top plus bottom length for the beam's height (CJD_HighTQD::EvalLength).
+  // Top plus bottom length for the beam's height, read as the calculation records read them.
   double GetZoneLength(AcDbObjectId beam);
   // The number of a grade text: the first part before "/", without its leading letters
   // ("C30" and "30" give 30, "C30/C35" 30); 0 for a text without a number.

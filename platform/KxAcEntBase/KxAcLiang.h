@@ -124,8 +124,8 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   void GetJD_HighTQDReplaceH(AcArray<CJD_HighTQD*>& out) const { GetJD_HighTQD(out); }
   int GetJD_HighTQDCount() const { return static_cast<int>(jdZones_.size()); }
   // The plan stretch of the zone's bottom along the centre line: from the zone's mark point
-  // (at its projection) the top and bottom lengths (CJD_HighTQD::EvalLength with this beam's
-  // height) in the zone's direction, cut at the beam's ends.
+  // (at its projection) the top and bottom lengths (expressions in this beam's height, "0.5h"
+  // as "0.5*h") in the zone's direction, cut at the beam's ends.
   CGeBorder GetBottomBorder(const CJD_HighTQD& zone) const;
   // Marks of the interactive removal, by zone index: they live with the beam while it is in
   // memory and are never filed. Append (open for write) marks the zones of the indices that

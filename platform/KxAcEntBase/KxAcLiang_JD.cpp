@@ -1,14 +1,34 @@
 // The joint zones of a beam: the bottom stretch of a zone and the marks of the interactive
 // removal.
 #include <algorithm>
+#include <regex>
+#include <string>
 
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxBaseClass/KxCommon.h"
 #include "arx/gi/WorldDraw.h"
+
+namespace {
+
+// A zone length text for a beam of height h: "h" is the height, a number written before it
+// multiplies it ("0.5h" as "0.5*h"); anything that does not evaluate counts as 0.
+double lengthOf(const CString& text, double h) {
+  static const std::wregex factor(L"([0-9.)])\\s*[hH]");
+  static const std::wregex alone(L"[hH]");
+  const std::wstring value = L"(" + std::wstring(kxcommon::CStr(h).GetString()) + L")";
+  std::wstring expr = std::regex_replace(std::wstring(text.GetString()), factor, L"$1*h");
+  expr = std::regex_replace(expr, alone, value);
+  bool ok = false;
+  const double v = kxcommon::Calc(CString(expr.c_str()), &ok);
+  return ok ? v : 0.0;
+}
+
+}  // namespace
 
 CGeBorder CKxAcLiang::GetBottomBorder(const CJD_HighTQD& zone) const {
   const CGeBorder centre = GetBorder();
   const AcGePoint3d m = centre.GetClosestPoint(zone.GetMarkPt(), 0);
-  double len = CJD_HighTQD::EvalLength(zone.GetTopLength(), height_) + CJD_HighTQD::EvalLength(zone.GetBottomLength(), height_);
+  double len = lengthOf(zone.GetTopLength(), height_) + lengthOf(zone.GetBottomLength(), height_);
   if (!zone.IsSameDircWithLiang()) len = -len;
   AcGePoint3d far;
   double param = 0;

@@ -1,30 +1,7 @@
 // A joint zone of a beam and its JSON form.
 #include "KxAcEntData/JD_HighTQD.h"
 
-#include <cwctype>
-
-#include "KxBaseClass/KxCommon.h"
 #include "arx/db/Filer.h"
-
-double CJD_HighTQD::EvalLength(const CString& text, double h, bool* ok) {
-  const std::wstring s = text.GetString();
-  std::wstring expr;
-  for (wchar_t c : s) {
-    if (c != L'h' && c != L'H') {
-      expr += c;
-      continue;
-    }
-    const size_t j = expr.find_last_not_of(L" \t");
-    const bool product = j != std::wstring::npos && (std::iswdigit(expr[j]) || expr[j] == L'.' || expr[j] == L')');
-    expr += product ? L"*(" : L"(";
-    expr += kxcommon::CStr(h).GetString();
-    expr += L")";
-  }
-  bool good = false;
-  const double v = kxcommon::Calc(CString(expr.c_str()), &good);
-  if (ok) *ok = good;
-  return good ? v : 0.0;
-}
 
 nlohmann::json CJD_HighTQD::ToJson() const {
   return {{"hdl", AcDbDwgFiler::toUtf8(hdl_.text())},

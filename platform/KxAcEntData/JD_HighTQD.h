@@ -25,12 +25,6 @@ class CJD_HighTQD {
   CString GetBottomLength() const { return bottom_; }
   void SetBottomLength(const CString& text) { bottom_ = text; }
 
-  // The value of a length text for a beam of height h: "h" stands for the height, and a number
-  // written right before it multiplies it ("0.5h" is 0.5*h, as "0.5*h" is); the rest is plain
-  // arithmetic (kxcommon::Calc). ok (when given) is false, and 0 the value, for a text that is no
-  // such expression.
-  static double EvalLength(const CString& text, double h, bool* ok = nullptr);
-
   // {"hdl": handle text, "markPt": [x, y, z], "same": 0|1, "top": text, "bottom": text}.
   nlohmann::json ToJson() const;
   // False with a message naming the faulty member; out is then left as it was.
