@@ -64,6 +64,12 @@ TEST_F(JointZones, ZonesFallWhereTheClearSpansLeaveTheSupports) {
        [](JointZones& t) { return std::vector{t.addColumn({3000, 0, 0}, 500, {1, 0, 0}, ids::kStructColumn)}; }, {}},
       {"a brick wall", {0, 0, 0}, {6000, 0, 0},
        [](JointZones& t) { return std::vector{t.addWall({3000, -2000, 0}, {3000, 2000, 0}, 240, ids::kBrickOuterWall)}; }, {}},
+      // The beam spans -600..0 from the floor; a column starting above its top meets it only
+      // within the tolerance of 1.0.
+      {"a column starting 100 above the beam", {0, 0, 0}, {6000, 0, 0}, [](JointZones& t) { return std::vector{t.addColumnFrom(100)}; },
+       {}},
+      {"a column starting 0.5 above the beam", {0, 0, 0}, {6000, 0, 0}, [](JointZones& t) { return std::vector{t.addColumnFrom(0.5)}; },
+       {{2750, 0, 0}, {3250, 1, 0}}},
       {"a column beside the beam", {0, 0, 0}, {6000, 0, 0}, [](JointZones& t) { return std::vector{t.addColumn({3000, 1000, 0})}; },
        {}},
   };

@@ -91,6 +91,14 @@ class JointZones : public ::testing::Test {
     c->SetComId(comId);
     return append(c);
   }
+  // A KZ1 at (3000, 0) whose bottom is given, above the floor.
+  AcDbObjectId addColumnFrom(double bottom) {
+    auto* c = new CKxAcPole({3000, 0, 0}, 500, 500);
+    c->SetComId(ids::kColumn);
+    c->SetBGMode(1);
+    c->SetDiBG(bottom);
+    return append(c);
+  }
   AcDbObjectId addWall(AcGePoint3d a, AcGePoint3d b, double width = 200, int comId = ids::kConcreteWall) {
     auto* w = new CKxAcWall(a, b);
     w->setWidth(width);
