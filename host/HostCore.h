@@ -48,6 +48,11 @@ struct Result {
 // its end; the drawing stays in the result.
 Result run(const Options& opts);
 
+// Runs what the input queue holds at the command prompt, with the module loaded and the drawing
+// current (run's middle step). The first input that is no command, a command that fails, and a
+// command that leaves an object of the working drawing open end it with a run failure.
+void runCommands();
+
 // The program: prints the transcript on out and the errors on err; answers the exit code.
 int main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

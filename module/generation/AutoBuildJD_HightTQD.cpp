@@ -6,7 +6,7 @@
 
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntData/JD_HighTQD.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/KxGeFun.h"
 #include "KxCadBase/KxPoly.h"

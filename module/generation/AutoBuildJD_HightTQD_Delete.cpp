@@ -3,7 +3,7 @@
 // outlive the delete mode, also when an exception ends it.
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntData/JD_HighTQD.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunCad.h"
 #include "KxCadBase/AreaOpr.h"
 #include "KxLogicKernel/YvPubFun.h"

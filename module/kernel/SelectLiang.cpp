@@ -6,7 +6,7 @@
 #include "KxAcEntBase/KxAcJieYe.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxArxBase/GUtilDb.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicKernel/YvPubFun.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"

@@ -118,6 +118,9 @@ class CTransportLiangProp : public CTransportProp {
   static int GetSideOfBorder(const CGeBorder& border, const AcGePoint3d& pt, int& side);
   // The ids whose outline holds the point or passes within 1.0 of it, appended; 1 when any.
   static int GetObjsAtPoint(const AcArray<AcDbObjectId>& ids, const AcGePoint3d& pt, AcArray<AcDbObjectId>& out);
+  // The columns of the id's drawing inside the id's outline whose component's section is given
+  // by its section parameters, appended; 1 when any.
+  static int GetVectorZhuInRegion(AcDbObjectId id, AcArray<AcDbObjectId>& out);
 };
 
 // Makes the transport, registers the component types it serves and hands it to the kernel.

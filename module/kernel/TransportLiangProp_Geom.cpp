@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "KxAcEntBase/KxAcLiangZZ.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxAcEntBase/KxAcPole.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/Kx3DOpr.h"
@@ -12,6 +13,7 @@
 #include "KxCadBase/KxPoly.h"
 #include "KxCadBase/KxGeFun.h"
 #include "KxLogicKernel/GeLineOpr.h"
+#include "KxProjectDb/ComponentsContainer.h"
 #include "KxLogicKernel/YvPubFun.h"
 #include "KxWuboProjectArx/GroupFun.h"
 #include "arx/db/Polyline.h"
@@ -171,6 +173,34 @@ int CTransportLiangProp::GetObjsAtPoint(const AcArray<AcDbObjectId>& ids, const 
     if (!YvPubFun::GetBound(id, outline)) continue;
     if (KxPoly::IsPtIn(outline, pt) || KxPoly::IsPtOut(outline, pt, kNearTol) == 0) {
       out.append(id);
+      any = 1;
+    }
+  }
+  return any;
+}
+
+int CTransportLiangProp::GetVectorZhuInRegion(AcDbObjectId id, AcArray<AcDbObjectId>& out) {
+  AcDbPolyline region;
+  AcDbDatabase* db = KxFun::ent::GetDbFromId(id);
+  if (!db || !YvPubFun::GetBound(id, region)) return 0;
+  // Only the entities near the region come into question: the index answers them.
+  AcArray<AcDbObjectId> near, columns, inside;
+  YvPubFun::GetObjInPerhaps(db, region, near);
+  for (const AcDbObjectId& c : near) {
+    TKxAcDbOpenAcTion<CKxAcPole> pole(c, AcDb::kForRead, __FILE__, __LINE__);
+    if (pole) columns.append(c);
+  }
+  YvPubFun::GetObjIn(id, columns, inside);
+  int any = 0;
+  for (const AcDbObjectId& c : inside) {
+    int comId = -1;
+    {
+      TKxAcDbOpenAcTion<CKxAcPole> pole(c, AcDb::kForRead, __FILE__, __LINE__);
+      if (!pole) continue;
+      comId = pole->GetComId();
+    }
+    if (CComponentsContainer::CheckVectorMode_Zhu(comId) == 1) {
+      out.append(c);
       any = 1;
     }
   }

@@ -192,6 +192,11 @@ class CCompLogicLiang {
   // 0 for no haunches, else 1.
   int UpdateJiaYeZhu(const AcArray<AcDbObjectId>& ids, int flags);
 
+  // Side haunches (CompLogicLiang_JiaYe.cpp). A haunch at each column, of the first listed
+  // haunch component whose form fits the foundation beams (types 104, 107 on shown levels) that
+  // meet it; prints how many haunches were made and how many columns got none. Always 1.
+  int AutoDrawJiaYeSide(const AcArray<AcDbObjectId>& columns, const AcArray<int>& haunchComIds);
+
   // Beam groups and span entities (CompLogicLiang_Group.cpp). A beam group is a drawing group
   // whose name holds kGroupHead anywhere; it holds the beams of one multi-span beam and at most
   // one span entity. New beam groups are named kGroupHead + the handle text of a member beam.

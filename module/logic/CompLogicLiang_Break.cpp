@@ -12,7 +12,7 @@
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxArxBase/DataOP.h"
 #include "KxArxBase/GUtilDb.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/KXGeoOpr.h"
@@ -38,6 +38,21 @@ constexpr double kTol = 1.0;
 constexpr int kBeamOps[] = {27, 28, 29, 30, 31};
 // The status AddLiangDJLink answers when the beam's links cannot be read.
 constexpr int kLinksUnreadable = 72;
+
+// The beam kind bit of GetAllLiang: 1 ordinary, 2 ring, 4 lintel, 8 concealed, 16 coupling; 0
+// for anything that is no beam.
+int liangKind(const AcDbEntity* ent) {
+  if (!CKxAcLiang::cast(ent)) return 0;
+  if (CKxAcQuanLiang::cast(ent)) return 2;
+  if (CKxAcGuoLiang::cast(ent)) return 4;
+  if (CKxAcAnLiang::cast(ent)) return 8;
+  if (CKxAcLianLiang::cast(ent)) return 16;
+  return 1;
+}
+int liangKind(AcDbObjectId id) {
+  TKxAcDbOpenAcTion<AcDbEntity> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+  return ent ? liangKind(ent.get()) : 0;
+}
 
 // Turns the handles of a slot into the ids of valid objects of db, appended.
 void appendValid(const CDataOP& data, int slot, AcArray<AcDbObjectId>& out) {
@@ -239,8 +254,15 @@ int CCompLogicLiang::BreakLiangByCross(const AcDbObjectId& beam, const AcArray<A
 }
 
 void CCompLogicLiang::BreakLiangByCrossAll(const AcDbObjectId& beam) {
-  AcArray<AcDbObjectId> candidates;
-  GetAllLiang(candidates, 3);
+  // The beams of kinds 1 and 2 (as GetAllLiang gives them) whose box meets the beam's: only
+  // those can cross it, and the spatial index finds them without a pass over the drawing.
+  AcArray<AcDbObjectId> self, candidates;
+  self.append(beam);
+  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>> near;
+  YvPubFun::GetIntersectObjsPerhapsAll(self, near);
+  for (const auto& entry : near)
+    for (int i = 0; i < entry.second.length(); ++i)
+      if (liangKind(entry.second[i]) & 3) candidates.append(entry.second[i]);
   BreakLiangByCross(beam, candidates);
 }
 
@@ -292,14 +314,7 @@ int CCompLogicLiang::GetAllLiang(AcArray<AcDbObjectId>& ids, int kinds) {
   for (it->start(); !it->done(); it->step()) {
     AcDbEntity* ent = nullptr;
     if (it->getEntity(ent, AcDb::kForRead) != Acad::eOk || !ent) continue;
-    if (CKxAcLiang::cast(ent)) {
-      int kind = 1;
-      if (CKxAcQuanLiang::cast(ent)) kind = 2;
-      else if (CKxAcGuoLiang::cast(ent)) kind = 4;
-      else if (CKxAcAnLiang::cast(ent)) kind = 8;
-      else if (CKxAcLianLiang::cast(ent)) kind = 16;
-      if (kind & kinds) ids.append(ent->objectId());
-    }
+    if (liangKind(ent) & kinds) ids.append(ent->objectId());
     ent->close();
   }
   return 1;

@@ -13,7 +13,7 @@
 #include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxAcEntBase/LiangZZFun.h"
 #include "KxArxBase/GUtilDb.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxArxBase/KxFunHandle.h"
 #include "KxBaseClass/KxCommon.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxCadBase/KxCommonGe.h"
 #include "KxLogicKernel/ComAct.h"

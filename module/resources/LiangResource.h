@@ -34,6 +34,15 @@ constexpr int IDC_EDIT_JD_ANG = 234;
 constexpr int IDC_RADIO_JD_PROJECT = 261;
 constexpr int IDC_RADIO_JD_ANGLE = 262;
 constexpr int IDB_JD_HIGHTQD = 225;
+// The automatic-haunch dialog: range, haunch components and the pick of columns.
+constexpr int IDD_DLG_AUTOJY = 220;
+constexpr int IDC_BTN_JY_ADD = 216;
+constexpr int IDC_BTN_JY_DELETE = 217;
+constexpr int IDC_BTN_JY_PICK = 220;
+constexpr int IDC_COMBO_JY_RANGE = 253;
+constexpr int IDC_BTN_JY_MODIFY = 257;
+constexpr int IDC_LIST_JY_COMPONENTS = 258;
+constexpr int IDC_BTN_JY_PROPERTY = 259;
 // The rule dialogs of automatic generation: the lintel and ring-beam main dialogs (210, 214)
 // with their range, rule list and buttons, and the rule dialogs (212, 217).
 constexpr int IDD_DLG_AUTOGL_MAIN = 210;

@@ -132,5 +132,6 @@ void RegisterLiangResources(HINSTANCE instance) {
   mfc::registerBitmap(instance, RaftPicture(false));
   mfc::registerBitmap(instance, RaftPicture(true));
   RegisterJDResources(instance);
+  RegisterJiaYeResources(instance);
   RegisterGenerationTemplates(instance);
 }

@@ -33,5 +33,3 @@ void CCmdsLiangCommands::OnDelZDian() {}
 void CCmdsLiangCommands::OnResetZDian() {}
 void CCmdsLiangCommands::OnDrawQLiangContinue() {}
 void CCmdsLiangCommands::OnSetXTLiang() {}
-void CCmdsLiangCommands::OnLiangJiaYeSide() {}
-void CCmdsLiangCommands::OnLiangJiaYeSideAuto() {}

@@ -21,11 +21,13 @@ CKxAcBan::CKxAcBan(const std::vector<AcGePoint3d>& outline, double top, double t
 CKxAcBan::~CKxAcBan() = default;
 
 void CKxAcBan::SetVertices(const AcArray<AcGePoint3d>& pts) {
+  KxAssertWriteOpen(this, "CKxAcBan::SetVertices");
   vertices_.removeAll();
   for (const AcGePoint3d& p : pts) vertices_.append(AcGePoint3d(p.x, p.y, 0));
 }
 
 void CKxAcBan::SetTopPlane(double top, const AcGeVector3d& normal) {
+  KxAssertWriteOpen(this, "CKxAcBan::SetTopPlane");
   if (normal.isZeroLength() || std::fabs(normal.z) < 1e-12) return;
   dingBG_ = top;
   normal_ = normal.z < 0 ? -normal.normal() : normal.normal();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KxAcEntBase/KxAcEntity.h"
+#include "KxAcEntBase/WriteOpen.h"
 #include "arx/AcArray.h"
 #include "arx/ge/Plane.h"
 
@@ -28,9 +29,9 @@ class CKxAcBan : public CKxAcEntity {
   void SetVertices(const AcArray<AcGePoint3d>& pts);
   // The top over the outline's first vertex (the whole top of a level slab).
   double GetDingBG() const { return dingBG_; }
-  void SetDingBG(double top) { dingBG_ = top; }
+  void SetDingBG(double top) { KxAssertWriteOpen(this, "CKxAcBan::SetDingBG"); dingBG_ = top; }
   double GetThickness() const { return thickness_; }
-  void SetThickness(double t) { thickness_ = t; }
+  void SetThickness(double t) { KxAssertWriteOpen(this, "CKxAcBan::SetThickness"); thickness_ = t; }
   // The bottom over the first vertex: top less thickness.
   double GetDiBG() const { return dingBG_ - thickness_; }
 

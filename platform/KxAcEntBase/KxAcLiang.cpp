@@ -6,6 +6,7 @@
 #include "KxAcEntBase/PlanGeom.h"
 #include "arx/db/Filer.h"
 #include "arx/db/Resbuf.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 // Defined by hand rather than with ACRX_DEFINE_CREATABLE, for the abstract "KXDBLIANG" record
 // between CKxAcOneLineEnt and CKxAcLiang (see the header).
@@ -31,6 +32,7 @@ bool CKxAcLiang::IsPlainLiangType(int type) {
 }
 
 void CKxAcLiang::ReverseZliang() {
+  KxAssertWriteOpen(this, "CKxAcLiang::ReverseZliang");
   const bool lz = IsLZLiang(), rz = IsRZLiang();
   setBit(LT_LZ, rz);
   setBit(LT_RZ, lz);
@@ -45,6 +47,7 @@ void CKxAcLiang::GetXTinfo(short& ends, double& startH, double& startL, double& 
 }
 
 void CKxAcLiang::SetXTinfo(short ends, double startH, double startL, double endH, double endL) {
+  KxAssertWriteOpen(this, "CKxAcLiang::SetXTinfo");
   xtEnds_ = ends;
   xtStartH_ = startH;
   xtStartL_ = startL;
@@ -53,12 +56,14 @@ void CKxAcLiang::SetXTinfo(short ends, double startH, double startL, double endH
 }
 
 void CKxAcLiang::DisStartXT() {
+  KxAssertWriteOpen(this, "CKxAcLiang::DisStartXT");
   xtEnds_ = static_cast<short>(xtEnds_ & ~1);
   xtStartH_ = xtStartL_ = 0;
   if (!(xtEnds_ & 3)) setBit(LT_XTLIANG, 0);
 }
 
 void CKxAcLiang::DisEndXT() {
+  KxAssertWriteOpen(this, "CKxAcLiang::DisEndXT");
   xtEnds_ = static_cast<short>(xtEnds_ & ~2);
   xtEndH_ = xtEndL_ = 0;
   if (!(xtEnds_ & 3)) setBit(LT_XTLIANG, 0);
@@ -97,6 +102,7 @@ void CKxAcLiang::GetJYRecord(AcArray<CJiaYeCommByZhu*>& out) {
 }
 
 int CKxAcLiang::SetJiaYeCommZhu(AcDbHandle oldColumn, AcDbHandle newColumn) {
+  KxAssertWriteOpen(this, "CKxAcLiang::SetJiaYeCommZhu");
   int found = 0;
   for (CJiaYeCommByZhu& r : jyRecords_)
     if (r.GetZhuHandle() == oldColumn) {
@@ -107,6 +113,7 @@ int CKxAcLiang::SetJiaYeCommZhu(AcDbHandle oldColumn, AcDbHandle newColumn) {
 }
 
 int CKxAcLiang::DelJiaYeComm(AcDbHandle column, int all) {
+  KxAssertWriteOpen(this, "CKxAcLiang::DelJiaYeComm");
   int removed = 0;
   for (auto it = jyRecords_.begin(); it != jyRecords_.end();) {
     if (it->GetZhuHandle() == column && (all || !removed)) {

@@ -16,6 +16,7 @@
 #include "KxAcEntBase/KxAcEntity.h"
 #include "KxAcEntBase/KxAcLiangKua.h"
 #include "arx/AcArray.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class NDataModelDataSet;
 
@@ -38,13 +39,13 @@ class CKxAcLiangZZ : public CKxAcEntity {
   // Span i (0 ... count - 1 along the beam), owned by the entity; null outside that range.
   CKxAcLiangKua* GetKua(int i);
   const CKxAcLiangKua* GetKua(int i) const;
-  void AddKua(const CKxAcLiangKua& kua) { spans_.push_back(kua); }
-  void RemoveAllKua() { spans_.clear(); }
+  void AddKua(const CKxAcLiangKua& kua) { KxAssertWriteOpen(this, "CKxAcLiangZZ::AddKua"); spans_.push_back(kua); }
+  void RemoveAllKua() { KxAssertWriteOpen(this, "CKxAcLiangZZ::RemoveAllKua"); spans_.clear(); }
 
   double GetKuaWidth() const { return width_; }
-  void SetKuaWidth(double width) { width_ = width; }
+  void SetKuaWidth(double width) { KxAssertWriteOpen(this, "CKxAcLiangZZ::SetKuaWidth"); width_ = width; }
   int GetXTLX() const { return xtlx_; }
-  void SetXTLX(int kind) { xtlx_ = kind; }
+  void SetXTLX(int kind) { KxAssertWriteOpen(this, "CKxAcLiangZZ::SetXTLX"); xtlx_ = kind; }
 
   // The supports: the begin of the first span, then the end of every span (count + 1 points;
   // none without spans). out is replaced.

@@ -79,6 +79,11 @@ void Split(const CString& text, const CString& separators, CStringArray& out) {
   }
 }
 
+int GetNear(double value) {
+  if (!(std::fabs(value) < 2147483647.0)) return 0;
+  return static_cast<int>(std::lround(value));
+}
+
 namespace {
 
 struct StageClock {

@@ -45,6 +45,10 @@ int GetEquationResult(double a, double b, double c, CArray<double>& roots);
 // such expression, and a division by zero, answer 0 with *ok false.
 double Calc(const CString& expression, bool* ok = nullptr);
 
+// The nearest whole number, halves away from zero (a beam width of 299.6 is 300); values beyond
+// the 32-bit range, and NaN, give 0.
+int GetNear(double value);
+
 // Numbered stage clocks: BeginClock starts clock n, EndClock adds the time since then to its
 // total; ReleaseAllClock resets every clock and ShowAllClock reports them. They only measure:
 // the report goes nowhere a user sees (no transcript entry), and an EndClock without its

@@ -130,6 +130,13 @@ class CGeBorder {
   // when it is closed), appended to out; points within tol of one another count once, touching
   // counts. Answers how many points out holds then.
   int IntersectWith(const AcDbPolyline& outline, AcArray<AcGePoint3d>& out, double tol) const;
+  // The points where this border meets the other piece, both taken as they are (not extended),
+  // appended to out; points within tol of one another count once, touching counts and an overlap
+  // gives its two ends. Answers how many points out holds then.
+  int IntersectWith(const CGeBorder& other, AcArray<AcGePoint3d>& out, double tol) const;
+  // 1 when both are straight and their chords stand at 90 degrees within angTol radians; arcs and
+  // null pieces are never perpendicular.
+  int IsPerpTo(const CGeBorder& other, double angTol) const;
 
   // Plan distance within which a point counts as lying on a piece: the fuzzy tolerance of numbers
   // (KxBaseClass), far below any size a drawing distinguishes.

@@ -2,7 +2,7 @@
 #include "KxLogicKernel/BGDataReader.h"
 
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunBG.h"
 
 void CBGLineForCal::Set(double startDi, double endDi, double height) {

@@ -8,7 +8,7 @@
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxLogicKernel/EntBG.h"
 #include "KxAcEntBase/KxAcWall.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunBG.h"
 #include "KxLogicKernel/KcPubFun.h"
 #include "KxLogicKernel/LineEntBG.h"

@@ -8,7 +8,7 @@
 
 #include "KxBaseClass/KxCommon.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "arx/db/Polyline.h"
 
 CGeLineOpr* CGeLineOpr::Instance() {

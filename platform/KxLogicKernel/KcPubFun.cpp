@@ -5,7 +5,7 @@
 
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcKcEntContainer.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicDataOpr/ComParmsSetParmName.h"
 #include "KxProjectDb/ComponentsContainer.h"
 #include "KxProjectDb/ProjectFloorOpr.h"

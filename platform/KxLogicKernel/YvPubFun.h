@@ -16,6 +16,7 @@
 #include "mfc/CString.h"
 
 class AcDbDatabase;
+class AcDbExtents;
 class AcDbIdMapping;
 class AcDbPolyline;
 class AcRxClass;
@@ -116,6 +117,10 @@ int GetObjIn(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& cand
 // The actual plan outline of a support (column or wall): its outline as GetBound gives it.
 int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline);
 
+// The model-space entities of db whose plan box meets the box (touching counts), in drawing
+// order: a coarse pre-filter from the spatial index that misses none. 0, out untouched, for a
+// null database or an empty box.
+int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObjectId>& out);
 // The candidates that may lie in the band: those whose plan box meets the band's box (touching
 // counts), in candidate order. Coarse: it never leaves out a candidate that lies in the band.
 int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out);

@@ -9,7 +9,7 @@
 
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxArxBase/KxFunHandle.h"
 #include "KxLogicKernel/FloorEntityOps.h"

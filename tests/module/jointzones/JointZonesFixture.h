@@ -14,7 +14,7 @@
 #include "KxAcEntBase/KxAcPole.h"
 #include "KxAcEntBase/KxAcWall.h"
 #include "KxAcEntData/JD_HighTQD.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/Database.h"

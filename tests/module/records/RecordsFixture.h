@@ -9,7 +9,7 @@
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcPole.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxBaseClass/PropException.h"
 #include "KxCalParm/LiangParm.h"
 #include "KxLogicKernel/FloorEntityOps.h"
