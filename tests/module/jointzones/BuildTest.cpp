@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "JointZonesFixture.h"
+#include "SvgPlan.h"
 
 namespace jointzones_test {
 namespace {
@@ -108,6 +109,21 @@ TEST_F(JointZones, ZonesCarryTheLengthTextsUnevaluated) {
   const AcDbObjectId shortBeam = addBeam({0, 0, 0}, {900, 0, 0});
   ASSERT_TRUE(run("dialog 211\nok\nend\n"));
   EXPECT_EQ(zones(shortBeam).size(), 2u);
+}
+
+// The plan shades each zone over the beam's width, from its mark into the span for its length.
+TEST_F(JointZones, ThePlanShadesTheZones) {
+  addColumn({3000, 0, 0});
+  addBeam({0, 0, 0}, {6000, 0, 0});
+  ASSERT_TRUE(build());
+  const std::string svg = SvgPlan::render(db_);
+  std::vector<std::string> shaded;
+  for (size_t at = svg.find("<polygon"); at != std::string::npos; at = svg.find("<polygon", at + 1)) {
+    const std::string element = svg.substr(at, svg.find('>', at) - at);
+    if (element.find("beam-jdzone") != std::string::npos) shaded.push_back(element.substr(0, element.find("\" class")));
+  }
+  EXPECT_EQ(shaded, (std::vector<std::string>{"<polygon points=\"1850,-150 2750,-150 2750,150 1850,150",
+                                              "<polygon points=\"3250,-150 4150,-150 4150,150 3250,150"}));
 }
 
 struct GradeCase {
