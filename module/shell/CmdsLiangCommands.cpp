@@ -18,18 +18,4 @@ void CCmdsLiangCommands::Release() {
 }
 
 void CCmdsLiangCommands::OnTest() {}
-void CCmdsLiangCommands::OnChangeDircLiang() {}
-void CCmdsLiangCommands::OnMoveLiang() {}
-void CCmdsLiangCommands::OnCopyMoveLiang() {}
-void CCmdsLiangCommands::OnChangeJMLiang() {}
-void CCmdsLiangCommands::OnChangeSBGLiang() {}
-void CCmdsLiangCommands::OnBreakLiang() {}
-void CCmdsLiangCommands::OnBreakAreaLiang() {}
-void CCmdsLiangCommands::OnJoinLiang() {}
-void CCmdsLiangCommands::OnSetXLiang() {}
-void CCmdsLiangCommands::OnSetGLiang() {}
-void CCmdsLiangCommands::OnSetZLiang() {}
-void CCmdsLiangCommands::OnDelZDian() {}
-void CCmdsLiangCommands::OnResetZDian() {}
 void CCmdsLiangCommands::OnDrawQLiangContinue() {}
-void CCmdsLiangCommands::OnSetXTLiang() {}
