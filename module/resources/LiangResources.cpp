@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mfc/DialogTemplate.h"
+#include "resources/FloorDialogTemplates.h"
 #include "resources/GenerationTemplates.h"
 #include "resources/LiangResource.h"
 
@@ -132,4 +133,5 @@ void RegisterLiangResources(HINSTANCE instance) {
   mfc::registerBitmap(instance, RaftPicture(false));
   mfc::registerBitmap(instance, RaftPicture(true));
   RegisterGenerationTemplates(instance);
+  RegisterFloorDialogTemplates(instance);
 }

@@ -17,7 +17,6 @@ void CCmdsLiangCommands::Release() {
   g_cmds = nullptr;
 }
 
-void CCmdsLiangCommands::OnTest() {}
 void CCmdsLiangCommands::OnChangeDircLiang() {}
 void CCmdsLiangCommands::OnMoveLiang() {}
 void CCmdsLiangCommands::OnCopyMoveLiang() {}

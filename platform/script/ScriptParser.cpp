@@ -207,8 +207,27 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
           // show ID: writes what the control shows into the transcript, as a user reads it.
           if (!parseInt(args, act.control)) bad("expected show ID");
           act.kind = DialogAction::Kind::Show;
+        } else if (v == "cell" || v == "edit" || v == "rclick" || v == "tick" || v == "key") {
+          // Actions on a grid or tree (platform/README.md): cell ID ROW COL, edit ID ROW COL
+          // text, rclick ID ROW COL, tick ID NODE 0|1, key ID CODE.
+          const size_t numbers = v == "key" ? 1 : 2;
+          auto [id, rest] = head(args);
+          if (!parseInt(id, act.control)) bad("expected " + v + " ID followed by its numbers");
+          std::string more = rest;
+          for (size_t k = 0; k < numbers; ++k) {
+            auto [n, next] = head(more);
+            int value = 0;
+            if (!parseInt(n, value) || value < 0) bad("expected " + v + " ID followed by " + std::to_string(numbers) + " numbers from 0");
+            act.rows.push_back(value);
+            more = next;
+          }
+          if (v == "edit") act.value = fromUtf8(more);
+          else if (!more.empty()) bad("expected nothing after the numbers of " + v);
+          if (v == "tick" && act.rows[1] > 1) bad("expected tick ID NODE 0|1");
+          act.kind = DialogAction::Kind::Control;
+          act.text = fromUtf8(v);
         } else {
-          bad("expected set, check, choose, click, select, dblclick, show, ok, cancel or end inside a dialog block");
+          bad("expected set, check, choose, click, select, dblclick, show, cell, edit, rclick, tick, key, ok, cancel or end inside a dialog block");
         }
         in.actions.push_back(std::move(act));
       }
