@@ -89,7 +89,7 @@ const NumberSetting kNumbersAfterQH[] = {{L"dQZLOWVALUE2", IDC_EDIT_QZLOW2, &CDl
                                          {L"dQHVALUE", IDC_EDIT_QHSPACING, &CDlgAutoQL::m_dQHValue},
                                          {L"dWQLCDIBGVALUE", IDC_EDIT_OUTERBOTTOM, &CDlgAutoQL::m_dWQLCDiBGValue},
                                          {L"dQDLOWVALUE", IDC_EDIT_WALLTOPLOW, &CDlgAutoQL::m_dQDLowValue}};
-const wchar_t* const kNumberDefaults[] = {L"2", L"2", L"900", L"4"};
+const wchar_t* const kNumberDefaults[] = {L"4", L"2", L"900", L"4"};
 const wchar_t* const kGridInfoKey = L"gridInfo";
 
 constexpr int kNumberBoxes[] = {IDC_EDIT_QZLOW1, IDC_EDIT_QZLOW2, IDC_EDIT_QHSPACING, IDC_EDIT_OUTERBOTTOM, IDC_EDIT_WALLTOPLOW};

@@ -23,7 +23,7 @@ NDataModelDataSet* CAccessProject_FloorTable::GetDataSet() const {
     const int r = set->InsertRow(set->GetRowCount() + 1);
     set->SetAsString(r, kId, CString(std::to_wstring(id).c_str()));
     set->SetAsString(r, kName, CString(f.name.c_str()));
-    set->SetAsString(r, kShowId, CString(std::to_wstring(f.order).c_str()));
+    set->SetAsString(r, kShowId, CString(std::to_wstring(f.order != 0 ? f.order : id).c_str()));
   }
   return set;
 }

@@ -1,5 +1,5 @@
 // The project's floor table as a data set: one row per floor, with the fields of
-// CProject_FloorTable::CFieldInfo (id, lcmc the name, showid the display order), in id order.
+// CProject_FloorTable::CFieldInfo (id, lcmc the name, showid the display order: the floor's order, else its id), in id order.
 #pragma once
 
 class NDataModelDataSet;

@@ -153,7 +153,7 @@ bool CProjectData::fromJson(const json& j, const std::string& file, CProjectData
       f.name = r.text("name", true);
       f.elevation = r.number("elevation", true);
       f.height = r.number("height", true);
-      f.order = r.integer("order", false, f.id);
+      f.order = r.integer("order", false, 0);
       if (f.height < 0) fault(r.sub("height"), "a height of 0 or more", nullptr);
       if (p.floors_.count(f.id)) fault(r.sub("id"), "an id not used by another floor", nullptr);
       p.floors_[f.id] = f;
@@ -278,7 +278,7 @@ json CProjectData::toJson() const {
   for (const auto& [id, f] : floors_)
   {
     json fj = {{"id", f.id}, {"name", u8(f.name)}, {"elevation", f.elevation}, {"height", f.height}};
-    if (f.order != f.id) fj["order"] = f.order;
+    if (f.order != 0) fj["order"] = f.order;
     floors.push_back(fj);
   }
   j["floors"] = floors;
