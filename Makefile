@@ -37,8 +37,8 @@ run: build
 	  d=$$(sed -n 's/^; drawing: *//p' $$s | head -1); d=$${d:-examples/floor.json}; \
 	  echo "== $$s on $$d"; \
 	  ./$(BUILD)/bin/beamhost --project examples/project.json --drawing $$d $$s \
-	    --save $(OUT)/$$n.json --svg $(OUT)/$$n.svg; \
-	  echo "Drawing written to $(OUT)/$$n.json, plan written to $(OUT)/$$n.svg"; \
+	    --save $(OUT)/$$n.json --svg $(OUT)/$$n.svg --records $(OUT)/$$n.records.json; \
+	  echo "Drawing written to $(OUT)/$$n.json, plan written to $(OUT)/$$n.svg, records to $(OUT)/$$n.records.json"; \
 	done
 
 test: build build-asan

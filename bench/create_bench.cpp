@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/AcArray.h"
 #include "arx/db/Arc.h"

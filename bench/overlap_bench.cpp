@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/AcArray.h"

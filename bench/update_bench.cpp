@@ -10,7 +10,7 @@
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxProjectDb/ProjectData.h"

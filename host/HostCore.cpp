@@ -16,12 +16,14 @@
 
 #include "HostActions.h"
 #include "HostPlatform.h"
+#include "Records.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxLogicKernel/KernelCommands.h"
 #include "KxProjectDb/ProjectData.h"
 #include "SvgPlan.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
+#include "arx/db/DrawingFile.h"
 #include "arx/db/Entity.h"
 #include "arx/rx/AcRx.h"
 #include "arx/rx/DynamicLinker.h"
@@ -51,14 +53,14 @@ std::string Result::errorText() const {
 }
 
 std::string usage() {
-  return "usage: beamhost [--project P.json] [--drawing D.json] SCRIPT [--save OUT.json] [--svg OUT.svg] [--module M.so]";
+  return "usage: beamhost [--project P.json] [--drawing D.json] SCRIPT [--save OUT.json] [--svg OUT.svg] [--records OUT.json] [--module M.so]";
 }
 
 bool parseArgs(const std::vector<std::string>& args, Options& out, std::string& error) {
   Options o;
   const std::map<std::string, std::string Options::*> valued = {
       {"--project", &Options::project}, {"--drawing", &Options::drawing}, {"--save", &Options::save},
-      {"--svg", &Options::svg},         {"--module", &Options::module}};
+      {"--svg", &Options::svg},         {"--module", &Options::module}, {"--records", &Options::records}};
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto v = valued.find(a);
@@ -128,8 +130,19 @@ bool openModule(const std::string& path, Module& m, std::string& error) {
 
 std::wstring commandWord(const script::Input& in) { return in.text; }
 
-// Runs the script at the command prompt; the first input that is no command ends the run.
-void runScript() {
+// A command or action closes what it opened; an object left open could never be opened for
+// write again. True (the run failed, naming the line) when something is left open.
+bool leftOpen(const script::Input& in, const std::string& what) {
+  std::vector<std::string> open = hostplat::openObjects(acdbHostApplicationServices()->workingDatabase());
+  if (open.empty()) return false;
+  script::InputQueue::instance().fail(in.where() + ": " + what + " left " + std::to_string(open.size()) +
+                                      " object(s) open, the first " + open.front());
+  return true;
+}
+
+}  // namespace
+
+void runCommands() {
   script::InputQueue& q = script::InputQueue::instance();
   while (auto in = q.takeAtCommandPrompt()) {
     using K = script::InputKind;
@@ -139,6 +152,7 @@ void runScript() {
       try {
         runHostAction(*in);
         mfc::pumpMessages();
+        if (leftOpen(*in, script::toUtf8(in->text))) return;
       } catch (const std::exception& e) {
         q.fail(in->where() + ": " + script::toUtf8(in->text) + " failed: " + e.what());
         return;
@@ -158,6 +172,7 @@ void runScript() {
       hostplat::invokeCommand(name);
       // Messages the command posted (to bars and windows) are delivered before the next input.
       mfc::pumpMessages();
+      if (leftOpen(*in, "command " + script::toUtf8(name))) return;
     } catch (const script::InputExhausted& e) {
       q.fail(in->where() + ": command " + script::toUtf8(name) + ": " + e.what());
       return;
@@ -172,24 +187,6 @@ void runScript() {
   }
 }
 
-bool writeFileAtomic(const std::string& path, const std::string& text, std::string& tmp, std::string& error) {
-  tmp = path + ".tmp-" + std::to_string(::getpid());
-  std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    error = path + ": cannot write the plan";
-    return false;
-  }
-  out << text;
-  out.close();
-  if (!out) {
-    std::remove(tmp.c_str());
-    error = path + ": cannot write the plan";
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 Result run(const Options& opts) {
   Result r;
@@ -245,7 +242,9 @@ Result run(const Options& opts) {
   if (m.entry(AcRx::kInitAppMsg, m.handle) != AcRx::kRetOK) {
     q.fail(path + ": the module refused the init message");
   } else {
-    runScript();
+    runCommands();
+    // The records come from the module's transports, so they are collected before it unloads.
+    if (!opts.records.empty() && q.failures().empty()) r.records = collectRecords();
   }
   m.entry(AcRx::kUnloadAppMsg, m.handle);
   UnregisterKernelCommands();
@@ -272,17 +271,31 @@ Result run(const Options& opts) {
     return r;
   }
 
-  // The plan goes to a temporary file first, so that a failed save of the drawing leaves
-  // neither file changed.
-  std::string svgTmp, err;
-  if (!opts.svg.empty() && !writeFileAtomic(opts.svg, SvgPlan::render(*r.drawing), svgTmp, err)) {
-    r.errors.push_back(err);
-  } else if (!opts.save.empty() && !hostplat::saveDrawing(*r.drawing, opts.save, err)) {
-    r.errors.push_back(err);
-    if (!svgTmp.empty()) std::remove(svgTmp.c_str());
-  } else if (!svgTmp.empty() && std::rename(svgTmp.c_str(), opts.svg.c_str()) != 0) {
-    r.errors.push_back(opts.svg + ": cannot write the plan");
-    std::remove(svgTmp.c_str());
+  // Every output goes to a temporary of its own first; the targets are replaced only after all
+  // of them are written, so that a failure leaves every old file as it was.
+  struct Output {
+    std::string path, text, tmp;
+  };
+  std::vector<Output> outputs;
+  std::string err;
+  if (!opts.save.empty()) {
+    Output o{opts.save, "", ""};
+    if (!drawingText(*r.drawing, o.text, err, opts.save)) r.errors.push_back(err);
+    outputs.push_back(std::move(o));
+  }
+  if (!opts.svg.empty()) outputs.push_back({opts.svg, SvgPlan::render(*r.drawing), ""});
+  if (!opts.records.empty()) outputs.push_back({opts.records, r.records, ""});
+  for (Output& o : outputs) {
+    if (!r.errors.empty()) break;
+    if (!replaceableTarget(o.path, err) || !writeTemporaryBeside(o.path, o.text, o.tmp, err)) r.errors.push_back(err);
+  }
+  for (Output& o : outputs) {
+    if (o.tmp.empty()) continue;
+    if (!r.errors.empty()) {
+      std::remove(o.tmp.c_str());
+    } else if (!replaceWithTemporary(o.tmp, o.path, err)) {
+      r.errors.push_back(err);
+    }
   }
   r.exitCode = r.errors.empty() ? 0 : 1;
   return r;

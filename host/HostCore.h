@@ -17,10 +17,12 @@ struct Options {
   std::string script;
   std::string save;     // where the drawing goes; empty: not saved
   std::string svg;      // where the plan goes; empty: not written
+  std::string records;  // where the calculation records go (Records.h); empty: not collected
   std::string module;   // the module library; empty: see modulePath
 };
 
-// Parses `beamhost [--project P] [--drawing D] SCRIPT [--save OUT] [--svg OUT] [--module M]`.
+// Parses `beamhost [--project P] [--drawing D] SCRIPT [--save OUT] [--svg OUT] [--records OUT]
+// [--module M]`.
 bool parseArgs(const std::vector<std::string>& args, Options& out, std::string& error);
 std::string usage();
 
@@ -33,6 +35,7 @@ struct Result {
   std::string transcript;            // the transcript of the run, one entry a line
   std::vector<std::string> errors;   // each names its file, line or handle and what was expected
   std::unique_ptr<AcDbDatabase> drawing;  // the drawing after the run (null when none was read)
+  std::string records;               // the calculation records after the script, when asked for
   Result();
   ~Result();
   Result(Result&&) noexcept;
@@ -44,6 +47,11 @@ struct Result {
 // its start, so runs may follow each other in one process. The working database is cleared at
 // its end; the drawing stays in the result.
 Result run(const Options& opts);
+
+// Runs what the input queue holds at the command prompt, with the module loaded and the drawing
+// current (run's middle step). The first input that is no command, a command that fails, and a
+// command that leaves an object of the working drawing open end it with a run failure.
+void runCommands();
 
 // The program: prints the transcript on out and the errors on err; answers the exit code.
 int main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -6,9 +6,11 @@
 #include "KxBaseClass/KXTryCatch.h"
 #include "KxLogicKernel/ModuleOwner.h"
 #include "arx/db/Database.h"
+#include "arx/db/Object.h"
 #include "arx/db/DrawingFile.h"
 #include "arx/doc/DocManager.h"
 #include "arx/ed/CommandStack.h"
+#include "script/Text.h"
 
 namespace hostplat {
 
@@ -34,6 +36,17 @@ std::vector<std::wstring> commandNames() {
 }
 
 void setDrawingFile(AcDbDatabase* db, const std::string& path) { CGUtilDb::SetDrawingFile(db, path); }
+
+std::vector<std::string> openObjects(AcDbDatabase* db) {
+  std::vector<std::string> out;
+  if (!db) return out;
+  for (const AcDbObjectId& id : db->allObjectIds(true)) {
+    const AcDbStub* stub = id.stub();
+    if (stub->object && (stub->readers > 0 || stub->writer))
+      out.push_back("#" + script::toUtf8(id.handle().text()) + " (" + script::toUtf8(stub->object->isA()->name()) + ")");
+  }
+  return out;
+}
 
 void releaseModule(HINSTANCE instance) { KxKernelReleaseModule(instance); }
 

@@ -24,6 +24,8 @@ bool invokeCommand(const std::wstring& name);
 std::vector<std::wstring> commandNames();
 // The file the current drawing is saved to (the crash guard's recovery file goes beside it).
 void setDrawingFile(AcDbDatabase* db, const std::string& path);
+// The objects of db that are open now, as "#HANDLE (class)", in handle order.
+std::vector<std::string> openObjects(AcDbDatabase* db);
 // Withdraws from the kernel's managers whatever the module left registered.
 void releaseModule(HINSTANCE instance);
 // Forgets what a previous run left in the host's services (document state, resource handles).

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <sstream>
 
 #include "arx/db/BlockTable.h"
@@ -19,6 +20,8 @@ std::string num(double v) { return script::formatNumber(v); }
 // World y up becomes SVG y down.
 std::string pt(const AcGePoint3d& p) { return num(p.x) + "," + num(-p.y); }
 
+// XML 1.0 allows no control characters but tab, line feed and carriage return, not even as
+// character references: the others become U+FFFD.
 std::string escape(const std::string& s) {
   std::string out;
   for (char c : s) {
@@ -27,10 +30,25 @@ std::string escape(const std::string& s) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
-      default: out += c;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') out += "\xEF\xBF\xBD";
+        else out += c;
     }
   }
   return out;
+}
+
+// Geometry that is not finite cannot be drawn: such an element is left out of the plan and of
+// its extents, so that no "nan" reaches the picture or its view box.
+bool finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+bool finite(const AcGePoint3d* points, int count) {
+  for (int i = 0; i < count; ++i)
+    if (!finite({points[i].x, points[i].y})) return false;
+  return true;
 }
 
 int orderOf(const std::string& style, bool isText) {
@@ -83,7 +101,7 @@ void SvgPlan::add(std::string element, bool isText) {
 }
 
 void SvgPlan::polyline(const AcGePoint3d* points, int count, bool closed) {
-  if (!points || count < 2) return;
+  if (!points || count < 2 || !finite(points, count)) return;
   std::string s = closed ? "<polygon fill=\"none\" points=\"" : "<polyline fill=\"none\" points=\"";
   for (int i = 0; i < count; ++i) {
     s += (i ? " " : "") + pt(points[i]);
@@ -93,7 +111,7 @@ void SvgPlan::polyline(const AcGePoint3d* points, int count, bool closed) {
 }
 
 void SvgPlan::polygon(const AcGePoint3d* points, int count) {
-  if (!points || count < 3) return;
+  if (!points || count < 3 || !finite(points, count)) return;
   std::string s = "<polygon points=\"";
   for (int i = 0; i < count; ++i) {
     s += (i ? " " : "") + pt(points[i]);
@@ -103,12 +121,14 @@ void SvgPlan::polygon(const AcGePoint3d* points, int count) {
 }
 
 void SvgPlan::circle(const AcGePoint3d& c, double r) {
+  if (!finite({c.x, c.y, r})) return;
   ext_.addPoint(AcGePoint3d(c.x - r, c.y - r, 0));
   ext_.addPoint(AcGePoint3d(c.x + r, c.y + r, 0));
   add("<circle fill=\"none\" cx=\"" + num(c.x) + "\" cy=\"" + num(-c.y) + "\" r=\"" + num(r) + "\"" + attrs() + "/>", false);
 }
 
 void SvgPlan::arc(const AcGePoint3d& c, double r, double a0, double a1) {
+  if (!finite({c.x, c.y, r, a0, a1})) return;
   double sweep = std::fmod(a1 - a0, 2 * kPi);
   if (sweep <= 0) sweep += 2 * kPi;
   AcGePoint3d p0(c.x + r * std::cos(a0), c.y + r * std::sin(a0), 0);
@@ -123,6 +143,7 @@ void SvgPlan::arc(const AcGePoint3d& c, double r, double a0, double a1) {
 }
 
 void SvgPlan::text(const AcGePoint3d& p, double height, double rotation, const std::wstring& text) {
+  if (!finite({p.x, p.y, height, rotation})) return;
   ext_.addPoint(AcGePoint3d(p.x, p.y, 0));
   std::string s = "<text x=\"" + num(p.x) + "\" y=\"" + num(-p.y) + "\" font-size=\"" + num(height) + "\"";
   if (std::fabs(rotation) > 1e-12)
@@ -166,6 +187,8 @@ std::string SvgPlan::document() const {
     << "  .beam-lintel { fill: #e08000; fill-opacity: 0.45; }\n"
     << "  .beam-concealed { fill: none; stroke-dasharray: " << num(line * 10) << " " << num(line * 6) << "; }\n"
     << "  .beam-coupling { fill: #a040c0; fill-opacity: 0.35; }\n"
+    << "  .haunch { fill: #d04040; fill-opacity: 0.4; }\n"
+    << "  .haunch-line { fill: none; }\n"
     << "</style>\n";
   o << "<rect x=\"" << num(minX) << "\" y=\"" << num(minY) << "\" width=\"" << num(w) << "\" height=\"" << num(h)
     << "\" fill=\"#ffffff\" stroke=\"none\"/>\n";

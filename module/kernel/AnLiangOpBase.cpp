@@ -3,7 +3,7 @@
 
 #include "KxAcEntBase/KxAcAnLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "kernel/OpSingleton.h"
 
 CAnLiangOpBase* CAnLiangOpBase::Instance() { return TOpSingleton<CAnLiangOpBase>::Instance(kKind); }

@@ -10,6 +10,10 @@ class CAnLiangOpBase : public CLiangOpBase {
   static bool Exists();
   ~CAnLiangOpBase() override = default;
 
+  // Attached objects: what the entities rest on (their bodies in the _Attach source file).
+  // The changed walls choose the concealed beams' host wall anew.
+  void UpdateAttachImp(const AcArray<AcDbObjectId>& own, const AcArray<AcDbObjectId>& changed) override;
+  // End of attached objects.
   // Slot 7: 1 for a concealed beam; 0 for anything else or an id that does not open.
   int IsOpEntity(const AcDbObjectId& id) override;
   // Slot 10: 1 for the component types 112.

@@ -2,7 +2,7 @@
 #include "kernel/CommandSelectLiang.h"
 
 #include "KxAcEntBase/KxAcLineEnt.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxBaseClass/KxCommon.h"
 #include "kernel/GenCommandLiang.h"
 

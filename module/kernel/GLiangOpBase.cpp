@@ -3,7 +3,7 @@
 
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxCadBase/KxPoly.h"
 #include "arx/db/Polyline.h"
 #include "kernel/OpSingleton.h"

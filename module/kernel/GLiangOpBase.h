@@ -10,6 +10,13 @@ class CGLiangOpBase : public CLiangOpBase {
   static bool Exists();
   ~CGLiangOpBase() override = default;
 
+  // Attached objects: what the entities rest on (their bodies in the _Attach source file).
+  // The changed openings and walls choose the lintels' opening and wall anew.
+  void UpdateAttachImp(const AcArray<AcDbObjectId>& own, const AcArray<AcDbObjectId>& changed) override;
+  // The stored wall and opening of the lintel; without a stored opening, the opening of the
+  // drawing that the lintel crosses. 1 when an opening was found (its id appended).
+  int GetAttachObjsImp(const AcDbObjectId& id, AcArray<AcDbObjectId>& out) override;
+  // End of attached objects.
   // Slot 7: 1 for a lintel; 0 for anything else or an id that does not open.
   int IsOpEntity(const AcDbObjectId& id) override;
   // Slot 10: 1 for the component types 106.

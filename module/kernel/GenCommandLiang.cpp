@@ -2,7 +2,7 @@
 #include "kernel/GenCommandLiang.h"
 
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxLogicKernel/CmdName.h"
 #include "KxLogicKernel/GenCommandManager.h"

@@ -4,7 +4,7 @@
 #include "KxAcEntBase/KxAcBan.h"
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxLogicDataOpr/UIFunction.h"
 #include "KxLogicKernel/CmdLogic.h"

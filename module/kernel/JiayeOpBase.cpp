@@ -2,8 +2,9 @@
 #include "kernel/JiayeOpBase.h"
 
 #include "KxAcEntBase/KxAcJieYe.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "kernel/OpSingleton.h"
+#include "logic/CompLogicLiang.h"
 
 CJiayeOpBase* CJiayeOpBase::Instance() { return TOpSingleton<CJiayeOpBase>::Instance(kKind); }
 void CJiayeOpBase::Release() { TOpSingleton<CJiayeOpBase>::Release(kKind); }
@@ -17,3 +18,8 @@ int CJiayeOpBase::IsOpEntity(const AcDbObjectId& id) {
 int CJiayeOpBase::IsOpComType(int comType) { return comType == 114 ? 1 : 0; }
 
 int CJiayeOpBase::GetSelFilter(resbuf*& filter) { return CKxAcJieYe::GetFilterForJiaye(filter); }
+
+int CJiayeOpBase::UpDateFromDbImp(const AcArray<AcDbObjectId>& ids, int flags) {
+  CCompLogicLiang::Instance()->UpdateJiaYeZhu(ids, flags);
+  return 1;
+}

@@ -3,7 +3,7 @@
 
 #include "KxAcEntBase/KxAcLianLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "kernel/OpSingleton.h"
 
 CLianLiangOpBase* CLianLiangOpBase::Instance() { return TOpSingleton<CLianLiangOpBase>::Instance(kKind); }

@@ -1,7 +1,7 @@
 // The exported beam interface: reading and writing beams directly.
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunHandle.h"
 #include "kernel/LiangExport.h"
 #include "logic/CompLogicLiang.h"

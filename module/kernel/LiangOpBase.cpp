@@ -2,7 +2,7 @@
 #include "kernel/LiangOpBase.h"
 
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "arx/db/Resbuf.h"
 #include "logic/CompLogicLiang.h"
 

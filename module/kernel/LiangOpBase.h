@@ -13,6 +13,10 @@ class CLiangOpBase : public CLineTypeOpBase {
  public:
   ~CLiangOpBase() override = default;
 
+  // Attached objects: what the entities rest on (their bodies in the _Attach source file).
+  // The columns among the changed objects re-check the beams' haunch records at columns.
+  void UpdateAttachImp(const AcArray<AcDbObjectId>& own, const AcArray<AcDbObjectId>& changed) override;
+  // End of attached objects.
   // The grip tolerance: a dragged end of a grouped beam must lie this near an end of its chain.
   static constexpr double kGripTol = 200.0;
   // Validation erases beams whose centre line is shorter than this.

@@ -1,6 +1,6 @@
 // Elevations of beams as the kernel reads and sets them, and their default height.
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxBaseClass/KxCommon.h"
 #include "kernel/LiangOpBase.h"
 #include "logic/CompLogicLiang.h"

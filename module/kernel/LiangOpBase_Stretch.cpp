@@ -5,7 +5,7 @@
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcLiangKua.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxCadBase/KxCommonGe.h"
 #include "KxLogicDataOpr/UIFunction.h"

@@ -5,7 +5,7 @@
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "kernel/OpSingleton.h"
 
 CPTLiangOpBase* CPTLiangOpBase::Instance() { return TOpSingleton<CPTLiangOpBase>::Instance(kKind); }

@@ -3,7 +3,7 @@
 
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "kernel/OpSingleton.h"
 
 CQLiangOpBase* CQLiangOpBase::Instance() { return TOpSingleton<CQLiangOpBase>::Instance(kKind); }

@@ -5,12 +5,15 @@
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
+#include "arx/ge/Vector3d.h"
 #include "KxCadBase/GeBorder.h"
 #include "mfc/CArray.h"
 
 class AcDbDatabase;
 class CFastBG;
+class AcGePlane;
 class CKxAcLiangZZ;
+class CZDSide;
 template <class K, class V>
 class CMapA2BArray;
 
@@ -77,12 +80,6 @@ class CCompLogicLiang {
   int SetLevelBG(AcDbObjectId id, int follow, double z);
   // A sloped beam: sets the entity's sloped flag and the explicit ends start and end.
   void ApplyXLiangBG(AcDbObjectId& id, double start, double end);
-  // Slabs (CompLogicLiang_Slab.cpp). The beam follows the slab, under a lock of the current
-  // document: mode 2 its top to the slab's top, 1 its bottom to the slab's bottom, any other its
-  // top to the slab's bottom (BGOpr::FollowBG); its elevation line takes the slab's top plane
-  // unless the slab never tilts beams (ComAct::IsLx); then the text position is refreshed. The
-  // answer is FollowBG's; 0 for an id that is not valid.
-  int FollowSlabBG(AcDbObjectId beam, AcDbObjectId slab, int mode);
   // The top of a lintel's opening: the stored opening's when it still exists, else the first
   // opening of the drawing's openings container that is parallel to the lintel (within 0.087)
   // and whose outline the lintel's centre line crosses in exactly two points (points within 1.0
@@ -194,6 +191,11 @@ class CCompLogicLiang {
   // first column (type 201) that does, printing that column's handle; none fitting keeps the old.
   // 0 for no haunches, else 1.
   int UpdateJiaYeZhu(const AcArray<AcDbObjectId>& ids, int flags);
+
+  // Side haunches (CompLogicLiang_JiaYe.cpp). A haunch at each column, of the first listed
+  // haunch component whose form fits the foundation beams (types 104, 107 on shown levels) that
+  // meet it; prints how many haunches were made and how many columns got none. Always 1.
+  int AutoDrawJiaYeSide(const AcArray<AcDbObjectId>& columns, const AcArray<int>& haunchComIds);
 
   // Beam groups and span entities (CompLogicLiang_Group.cpp). A beam group is a drawing group
   // whose name holds kGroupHead anywhere; it holds the beams of one multi-span beam and at most
@@ -358,6 +360,11 @@ class CCompLogicLiang {
   // Same component, joinable code, join under the component's layer, then the rebar and
   // decoration slots of both joined beams are emptied. 0, beams and links untouched, otherwise.
   int JoinTwoLiang(AcDbObjectId& beam1, AcDbObjectId& beam2, AcDbObjectId& newBeam);
+  // The beam that replaces the old ones takes over their rebars and decorations: its slots 1, 2
+  // and 4 hold exactly those that named an old beam, and each of them names the new beam in
+  // place of the old. The old beams' own lists are not touched. 0 when the new beam's links
+  // cannot be stored or it cannot be opened.
+  int HandOverLinks(const AcArray<AcDbObjectId>& oldBeams, AcDbObjectId newBeam);
   // Empty slots 1 and 2 (rebars), slot 4 (decorations); the rebars themselves stay. 0 when the
   // beam cannot be opened.
   int ClearDJLinks(AcDbObjectId beam);
@@ -419,6 +426,92 @@ class CCompLogicLiang {
   // ring beam, lintel, coupling, concealed or ground-frame beam (105, 106, 111, 112, 113), nor a
   // floor beam (101, 102) against a foundation beam (104, 107); any other pair may.
   int CanCutEachOther(int t1, int t2);
+  // Sloped and arched beams (CompLogicLiang_Slope.cpp). Results: 5100 done, 5000 nothing to do,
+  // or the code of an elevation prompt the user declined (nothing is changed then).
+  // SET_XLIANG: the beams of each beam group among them are taken out of the array and sloped as
+  // one run (and given the sloped type bit here); the rest are one run when they follow each
+  // other end to end on one line or circle in plan (their elevations do not matter), else each
+  // beam gets the one pair entered at the first beam's ends.
+  int SetXLiangBG(AcArray<AcDbObjectId>& beams);
+  // The pair entered at the run's first and last point spread by the straight distance from the
+  // first point; every beam's start elevation is the one at its own start. A closed run (ends
+  // within 1.0) spreads along its length instead.
+  int SetXLiangBGOfChain(AcArray<AcDbObjectId>& beams, int type);
+  int SetXLiangBGOfOne(AcArray<AcDbObjectId>& beams, int type);
+  // Arched bit, explicit start and end elevation and arch rise on each beam that opens; the
+  // cantilever data stay, no update step runs, the sloped flag is not touched. A null value
+  // leaves that value as it was.
+  void SetGLiang(AcArray<AcDbObjectId>& beams, double* start, double* end, double* rise);
+
+  // Single-beam edits (CompLogicLiang_Edit.cpp).
+  // Reverses the beam (ends swapped, bulge negated, text position anew, bend flags and stored
+  // cantilever ends swapped); its explicit elevations are swapped too, so each point keeps its
+  // elevation and a sloped beam keeps its slope. Nothing for a beam that does not open for write.
+  void ChangeLiangDirc(AcDbObjectId& beam);
+  // Moves the beam by the vector, with the end of every same-level perpendicular plain beam that
+  // lies on its centre line (GetMoveJoint 11 or 12) moved by the whole vector. The neighbours
+  // come from the spatial index; all of them and the beam are opened for write before anything
+  // changes, so one that will not open leaves the drawing as it was.
+  void MoveLiang(AcDbObjectId& beam, AcGeVector3d& vector);
+  // A copy with the stored beam data, moved by the vector; copy is set only when the copy is a
+  // beam and moved (a copy that is not is erased again).
+  void CopyMoveLiang(AcDbObjectId& beam, AcGeVector3d& vector, AcDbObjectId& copy);
+  // Explicit section a (width) by b (height), left width a / 2, colour by layer, the
+  // variable-section flag when it differs from the component's; then the group's span texts and
+  // the update with flags 3. Stops at the first id that does not open as a beam.
+  void SetLiangJM(AcArray<AcDbObjectId>& ids, double a, double b);
+  // The component's section again (flag cleared); stops at the first id whose component cannot
+  // be read, passes over one that does not open.
+  void ResetLiangJM(AcArray<AcDbObjectId>& ids);
+  // Foundation beams follow the raft (CompLogicLiang_Follow.cpp): their tops the raft's top with
+  // followTop set, else their bottoms its bottom. Nothing when the raft's point list has fewer
+  // than 3 points; answer is not read and no update step runs.
+  void FollowFullBase(AcArray<AcDbObjectId> ids, AcDbObjectId raft, int followTop, int answer, AcArray<AcGePoint3d>& points);
+  // The beam follows the slab under a document lock: mode 2 top to top, 1 bottom to bottom, any
+  // other top to bottom; its elevation line lies in the slab's top plane (unless the slab is of a
+  // kind that tilts nothing); then the text-position update. FollowBG's answer, 0 for an
+  // invalid id.
+  int FollowSlabBG(AcDbObjectId beam, AcDbObjectId slab, int mode);
+
+  // Fold points of folded beams (CompLogicLiang_ZDian.cpp). A chain from SortLiang; piece i is
+  // border i. Values and bend flags belong to chain positions and are written at the beam end
+  // that lies there, whichever way the piece's beam runs. Capture distances: 100.0 for adding,
+  // 200.0 for changing and removing; pieces touching within 1e-6 are joined back. Results: 5100
+  // done, -5001 invalid chain (nothing changed) or, for AddZDian, a point on no piece.
+  // A fold point with elevation z at pt: at a joint (or chain end) within 100.0 the runs on both
+  // sides are spread anew; inside a piece the piece is split there (its group replaced by one
+  // holding the halves). Neighbouring pieces that then lie on one line are joined back. The
+  // array follows the pieces made and erased, also when a split fails half-way.
+  int AddZDian(AcArray<AcDbObjectId>& beams, AcGePoint3d& pt, double* z);
+  // The joint within 200.0 of pt becomes a fold point at z; a point farther from every joint
+  // changes no elevation.
+  int ResetZDian(AcArray<AcDbObjectId>& beams, AcGePoint3d& pt, double* z);
+  // Removes the fold point at each point in turn: at an outer end only its bend flag; at an inner
+  // joint the run between the neighbouring fold points is laid on the plane through them and the
+  // two pieces there become one beam (same section only), with the outer flags of both. Points
+  // farther than 200.0 from every piece end do nothing. Erased pieces leave the array.
+  int DelZDian(AcArray<AcDbObjectId>& beams, AcArray<AcGePoint3d> points);
+  // The run ending at piece idx (from the previous fold point or the chain's first point) set to
+  // end at z, linear by plan length; idx becomes the run's first piece.
+  void SpreadZLiangBGBack(CArray<CGeBorder>& chain, int& idx, double z);
+  // Its mirror: the run starting at idx set to start at z; idx becomes the run's last piece.
+  void SpreadZLiangBGForward(CArray<CGeBorder>& chain, int& idx, double z);
+  // From hi down to lo: pieces k - 1 and k of one section and 3D direction that touch become one
+  // beam (their links, elevations at the outer ends read through GetBG, outer bend flags), in
+  // the chain, the array and a group anew. A chain left with one piece has no bend flags.
+  void RejoinZLiang(CArray<CGeBorder>& chain, AcArray<AcDbObjectId>& beams, int lo, int hi);
+  // The piece end nearest pt within 200.0: the piece index (-1, outputs untouched, for none);
+  // joint 1 when two or more piece ends lie that near, side 1 for a border's begin.
+  int GetZDianIndex(const CArray<CGeBorder>& chain, const AcGePoint3d& pt, int& joint, int& side);
+  // The first (last) end of the run that holds piece k0: the previous (next) fold point or the
+  // chain's end, with its point and elevation; 0 for an index outside the chain.
+  int FindSameDircBack(const CArray<CGeBorder>& chain, int k0, CZDSide& o);
+  int FindSameDircForward(const CArray<CGeBorder>& chain, int k0, CZDSide& o);
+  // The plane through both points that is level at right angles to the line between them.
+  AcGePlane GetPlaneThroughPts(const AcGePoint3d& p1, const AcGePoint3d& p2);
+  // Lays pieces o1 ... o2 on the plane and joins pieces e and e + 1 (CanJoin within 1.0) into
+  // piece e's beam; 1 when joined or when e is outside the run, 0 when they stay apart.
+  int JoinPiecesOnPlane(CArray<CGeBorder>& chain, const CZDSide& o1, const CZDSide& o2, int e, const AcGePlane& plane);
 
  private:
   CCompLogicLiang() = default;

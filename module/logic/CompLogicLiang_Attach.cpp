@@ -14,10 +14,11 @@
 #include "KxAcEntBase/KxAcPc_Diff.h"
 #include "KxAcEntBase/KxAcPole.h"
 #include "KxAcEntBase/KxAcWall.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxAcDbOpenAction.h"
 #include "KxArxBase/KxFunHandle.h"
 #include "KxBaseClass/KxCommon.h"
+#include "KxCadBase/GeosShape.h"
 #include "KxCadBase/KxPoly.h"
 #include "KxLogicDataOpr/ComParmsSetParmName.h"
 #include "KxLogicKernel/FastBG.h"
@@ -29,6 +30,7 @@
 #include "arx/db/Extents.h"
 #include "arx/db/Polyline.h"
 #include "arx/ed/Editor.h"
+#include "generation/SideJiaYeLogic.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/Crt.h"
 #include "shell/KXLiangEnt.h"
@@ -72,17 +74,11 @@ bool midBandPolyline(CCompLogicLiang& logic, AcDbObjectId id, AcDbPolyline& band
   return KxPoly::AssignPoly(flat, bulges, band) != 0;
 }
 
-// Model-space entities of db whose extents meet the box, in drawing order. The spatial index
-// answers in no order, and first-found rules need one: entities are appended with rising
-// handles, so handle order is the order of model space.
+// Model-space entities of db whose extents meet the box, in drawing order (first-found rules
+// need one).
 AcArray<AcDbObjectId> entitiesNear(AcDbDatabase* db, const AcDbExtents& box) {
   AcArray<AcDbObjectId> out;
-  if (!db || box.isEmpty()) return out;
-  AcDbObjectIdArray hits = db->queryBox(box);
-  std::vector<AcDbObjectId> sorted;
-  for (int i = 0; i < hits.length(); ++i) sorted.push_back(hits[i]);
-  std::sort(sorted.begin(), sorted.end(), [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.handle() < b.handle(); });
-  for (const AcDbObjectId& id : sorted) out.append(id);
+  YvPubFun::GetObjInPerhaps(db, box, out);
   return out;
 }
 
@@ -114,21 +110,6 @@ int halfWidthTag(AcDbObjectId wall) {
   return static_cast<int>(half);
 }
 
-// Distance between two plan segments.
-double segmentDistance(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d) {
-  auto cross = [](double ox, double oy, double px, double py, double qx, double qy) { return (px - ox) * (qy - oy) - (py - oy) * (qx - ox); };
-  const double d1 = cross(c.x, c.y, d.x, d.y, a.x, a.y), d2 = cross(c.x, c.y, d.x, d.y, b.x, b.y);
-  const double d3 = cross(a.x, a.y, b.x, b.y, c.x, c.y), d4 = cross(a.x, a.y, b.x, b.y, d.x, d.y);
-  if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
-  auto toSeg = [](const AcGePoint3d& p, const AcGePoint3d& s, const AcGePoint3d& e) {
-    const double ex = e.x - s.x, ey = e.y - s.y, len2 = ex * ex + ey * ey;
-    double t = len2 > 0 ? ((p.x - s.x) * ex + (p.y - s.y) * ey) / len2 : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (s.x + t * ex), p.y - (s.y + t * ey));
-  };
-  return std::min({toSeg(a, c, d), toSeg(b, c, d), toSeg(c, a, b), toSeg(d, a, b)});
-}
-
 // The border as chord points within kChordError of an arc.
 std::vector<AcGePoint3d> chordPoints(const CGeBorder& border) {
   int steps = 1;
@@ -149,11 +130,9 @@ bool borderMeetsOutline(const CGeBorder& border, const AcDbPolyline& outline, do
   AcArray<AcGePoint3d> poly;
   KxPoly::GetPolygon(outline, poly);
   if (poly.length() < 2) return false;
-  const std::vector<AcGePoint3d> pts = chordPoints(border);
-  for (size_t i = 0; i + 1 < pts.size(); ++i)
-    for (int k = 0; k < poly.length(); ++k)
-      if (segmentDistance(pts[i], pts[i + 1], poly[k], poly[(k + 1) % poly.length()]) <= tol) return true;
-  return false;
+  // The boundary as a closed path, not as an area: a border inside it meets nothing.
+  poly.append(poly[0]);
+  return CGeosShape(chordPoints(border), false).Distance(CGeosShape(poly, false)) <= tol;
 }
 
 // The given ids by their first position in the list, so that a spatial hit can be put back in
@@ -166,8 +145,8 @@ class ListIndex {
   // The listed ids among the entities meeting the box, in list order.
   std::vector<AcDbObjectId> near(AcDbDatabase* db, const AcDbExtents& box) const {
     std::vector<int> found;
-    if (db && !box.isEmpty()) {
-      AcDbObjectIdArray hits = db->queryBox(box);
+    AcArray<AcDbObjectId> hits;
+    if (YvPubFun::GetObjInPerhaps(db, box, hits)) {
       for (int i = 0; i < hits.length(); ++i) {
         auto it = index_.find(hits[i]);
         if (it != index_.end()) found.push_back(it->second);
@@ -202,7 +181,8 @@ class BorderIndex {
     out.SetSize(0);
     if (!db || byObject_.empty()) return;
     const double r = reach_ + kMeetTol;
-    AcDbObjectIdArray hits = db->queryBox(AcDbExtents(AcGePoint3d(mid.x - r, mid.y - r, 0), AcGePoint3d(mid.x + r, mid.y + r, 0)));
+    AcArray<AcDbObjectId> hits;
+    YvPubFun::GetObjInPerhaps(db, AcDbExtents(AcGePoint3d(mid.x - r, mid.y - r, 0), AcGePoint3d(mid.x + r, mid.y + r, 0)), hits);
     std::vector<int> found;
     for (int i = 0; i < hits.length(); ++i) {
       auto it = byObject_.find(hits[i]);
@@ -516,6 +496,7 @@ int CCompLogicLiang::UpdateJiaYeZhu(const AcArray<AcDbObjectId>& ids, int flags)
   for (int i = 0; i < foundationBeams.length(); ++i)
     if (YvPubFun::IsEntOnLevelShowed(foundationBeams[i])) beams.append(foundationBeams[i]);
   const ListIndex columnIndex(columns);
+  CSideJiaYeLogic generator;
 
   for (int h = 0; h < ids.length(); ++h) {
     TKxAcDbOpenAcTion<CKxAcJieYe> haunch(ids[h], AcDb::kForRead, __FILE__, __LINE__);
@@ -550,9 +531,9 @@ int CCompLogicLiang::UpdateJiaYeZhu(const AcArray<AcDbObjectId>& ids, int flags)
       }
     }
 
-    // REGENERATION: the side-haunch generator (CSideJiaYeLogic::RegenerateJiaYe) rebuilds the
-    // haunch here from its column and `beams`, whether or not its column changed; its answer is
-    // not used. The generator is not part of this build yet, so the haunch keeps its shape.
+    // Whether or not its column changed, the haunch is rebuilt from it and the beams; a haunch
+    // that cannot be rebuilt keeps its shape.
+    generator.RegenerateJiaYe(haunch.get(), beams);
   }
   return 1;
 }

@@ -12,7 +12,7 @@
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxArxBase/DataOP.h"
 #include "KxArxBase/GUtilDb.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/KXGeoOpr.h"
@@ -39,6 +39,21 @@ constexpr int kBeamOps[] = {27, 28, 29, 30, 31};
 // The status AddLiangDJLink answers when the beam's links cannot be read.
 constexpr int kLinksUnreadable = 72;
 
+// The beam kind bit of GetAllLiang: 1 ordinary, 2 ring, 4 lintel, 8 concealed, 16 coupling; 0
+// for anything that is no beam.
+int liangKind(const AcDbEntity* ent) {
+  if (!CKxAcLiang::cast(ent)) return 0;
+  if (CKxAcQuanLiang::cast(ent)) return 2;
+  if (CKxAcGuoLiang::cast(ent)) return 4;
+  if (CKxAcAnLiang::cast(ent)) return 8;
+  if (CKxAcLianLiang::cast(ent)) return 16;
+  return 1;
+}
+int liangKind(AcDbObjectId id) {
+  TKxAcDbOpenAcTion<AcDbEntity> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+  return ent ? liangKind(ent.get()) : 0;
+}
+
 // Turns the handles of a slot into the ids of valid objects of db, appended.
 void appendValid(const CDataOP& data, int slot, AcArray<AcDbObjectId>& out) {
   AcArray<AcDbObjectId> ids;
@@ -64,10 +79,89 @@ void eraseNonBeamMembers(const AcArray<AcDbObjectId>& members) {
   KxFun::ent::Erase(rest);
 }
 
+// The rebars and decorations of a broken beam that went to a piece as copies. A source object is
+// handed over at most once, so one lying at a break point never gets two copies.
+struct Handed {
+  AcArray<AcDbObjectId> rebars, decos;
+};
+
+// Takes the other beam's list (slot) off the rebar: the original is replaced by its copies.
+void dropFromList(AcDbObjectId beam, int slot, AcDbObjectId rebar) {
+  if (!KxFun::ent::IsObjectValid(beam)) return;
+  AcArray<AcDbObjectId> list;
+  CCompLogicLiang::Instance()->GetLiangDJIds(beam, slot, list);
+  if (!list.contains(rebar)) return;
+  list.remove(rebar);
+  CCompLogicLiang::Instance()->SetLiangDJIds(beam, slot, list);
+}
+
+// The source beam of a break goes: the rebars and decorations that went to the pieces as copies
+// go with it (so none is counted twice), and those no piece took (at a break point, on a piece
+// too short to be made) stay in the drawing without the link to the erased beam.
+void settleLinksOfBrokenBeam(AcDbObjectId beam, const AcArray<AcDbObjectId>& first, const AcArray<AcDbObjectId>& second,
+                             const AcArray<AcDbObjectId>& decos, const Handed& handed) {
+  CCompLogicLiang& logic = *CCompLogicLiang::Instance();
+  auto settleRebar = [&](AcDbObjectId rebar) {
+    AcDbObjectId b1, b2;
+    logic.GetDJLiangId(rebar, 1, b1);
+    logic.GetDJLiangId(rebar, 2, b2);
+    if (handed.rebars.contains(rebar)) {
+      if (b1 != beam) dropFromList(b1, 1, rebar);
+      if (b2 != beam) dropFromList(b2, 2, rebar);
+      KxFun::ent::Erase(rebar, true);
+      return;
+    }
+    if (b1 == beam) logic.SetDJLiangId(rebar, 1, AcDbObjectId::kNull);
+    if (b2 == beam) logic.SetDJLiangId(rebar, 2, AcDbObjectId::kNull);
+  };
+  for (int i = 0; i < first.length(); ++i) settleRebar(first[i]);
+  for (int i = 0; i < second.length(); ++i) settleRebar(second[i]);
+  for (int i = 0; i < decos.length(); ++i) {
+    if (handed.decos.contains(decos[i])) {
+      KxFun::ent::Erase(decos[i], true);
+      continue;
+    }
+    TKxAcDbOpenAcTion<CKxAcLiangDerocate> deco(decos[i], AcDb::kForWrite, __FILE__, __LINE__);
+    if (deco && deco->GetLianghd() == beam.handle()) deco->SetLianghd(AcDbHandle());
+  }
+  // The erased beam lists nothing any more.
+  CDataOP data(CCompLogicLiang::kLiangLinkKey, beam.database());
+  if (!data.GetDataFromObj(beam)) return;
+  data.remove(1);
+  data.remove(2);
+  data.remove(4);
+  data.SetDataToObj(beam);
+}
+
+// CopyDJToPiece with the rebars taken noted in handed (when given) and rebars already taken
+// passed over.
+int copyRebars(AcDbObjectId piece, int asFirst, const AcArray<AcDbObjectId>& rebars, const AcArray<AcGePoint3d>& breakPoints,
+               Handed* handed);
+int copyDecos(AcDbObjectId piece, const AcArray<AcDbObjectId>& decos, Handed* handed);
+
+// BreakLiang without erasing the source, noting what went to the pieces.
+int breakInto(const AcDbObjectId& beam, AcArray<AcGePoint3d> points, AcArray<AcDbObjectId>& pieces, AcArray<AcDbObjectId>& first,
+              AcArray<AcDbObjectId>& second, AcArray<AcDbObjectId>& decos, Handed& handed);
+
 }  // namespace
 
 int CCompLogicLiang::BreakLiang(const AcDbObjectId& beam, AcArray<AcGePoint3d> points, AcArray<AcDbObjectId>& pieces, int eraseSource) {
   if (points.isEmpty()) return 1;
+  AcArray<AcDbObjectId> first, second, decos;
+  Handed handed;
+  const int made = breakInto(beam, points, pieces, first, second, decos, handed);
+  if (made && eraseSource == 1) {
+    settleLinksOfBrokenBeam(beam, first, second, decos, handed);
+    KxFun::ent::Erase(beam, true);
+  }
+  return made ? 1 : 0;
+}
+
+namespace {
+
+int breakInto(const AcDbObjectId& beam, AcArray<AcGePoint3d> points, AcArray<AcDbObjectId>& pieces, AcArray<AcDbObjectId>& first,
+              AcArray<AcDbObjectId>& second, AcArray<AcDbObjectId>& decos, Handed& handed) {
+  CCompLogicLiang& logic = *CCompLogicLiang::Instance();
   const CGeBorder border = CGeLineOpr::CreateBorder(beam);
   for (int i = 0; i < points.length();) {
     if (border.GetClosestDist(points[i]) < kTol) {
@@ -77,8 +171,7 @@ int CCompLogicLiang::BreakLiang(const AcDbObjectId& beam, AcArray<AcGePoint3d> p
       points.removeAt(i);
     }
   }
-  AcArray<AcDbObjectId> first, second, decos;
-  if (!GetLiangDJLinks(beam, first, second) || !GetLiangDecoLinks(beam, decos)) return 0;
+  if (!logic.GetLiangDJLinks(beam, first, second) || !logic.GetLiangDecoLinks(beam, decos)) return 0;
 
   CArray<CGeBorder> parts;
   border.Split(points, parts);
@@ -98,7 +191,7 @@ int CCompLogicLiang::BreakLiang(const AcDbObjectId& beam, AcArray<AcGePoint3d> p
     const CGeBorder& part = parts[i];
     if (part.GetPointBegin().distanceTo(part.GetPointEnd()) <= kTol) continue;
     AcDbObjectId copy;
-    if (!CloneLiang(beam, copy, 0)) continue;
+    if (!logic.CloneLiang(beam, copy, 0)) continue;
     if (haveRecord) {
       CKXLiangEnt record = source;
       if (i == 0) {
@@ -127,15 +220,16 @@ int CCompLogicLiang::BreakLiang(const AcDbObjectId& beam, AcArray<AcGePoint3d> p
         ent->Invalidate();
       }
     }
-    CopyDJToPiece(copy, 1, first, points);
-    CopyDJToPiece(copy, 0, second, points);
-    CopyDecoToPiece(copy, decos);
+    copyRebars(copy, 1, first, points, &handed);
+    copyRebars(copy, 0, second, points, &handed);
+    copyDecos(copy, decos, &handed);
     pieces.append(copy);
     ++made;
   }
-  if (made && eraseSource == 1) KxFun::ent::Erase(beam, true);
-  return made ? 1 : 0;
+  return made;
 }
+
+}  // namespace
 
 int CCompLogicLiang::BreakLiangAtPoints(const AcDbObjectId& beam, AcArray<AcGePoint3d> points, int eraseSource) {
   AcArray<AcDbObjectId> pieces;
@@ -160,8 +254,15 @@ int CCompLogicLiang::BreakLiangByCross(const AcDbObjectId& beam, const AcArray<A
 }
 
 void CCompLogicLiang::BreakLiangByCrossAll(const AcDbObjectId& beam) {
-  AcArray<AcDbObjectId> candidates;
-  GetAllLiang(candidates, 3);
+  // The beams of kinds 1 and 2 (as GetAllLiang gives them) whose box meets the beam's: only
+  // those can cross it, and the spatial index finds them without a pass over the drawing.
+  AcArray<AcDbObjectId> self, candidates;
+  self.append(beam);
+  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>> near;
+  YvPubFun::GetIntersectObjsPerhapsAll(self, near);
+  for (const auto& entry : near)
+    for (int i = 0; i < entry.second.length(); ++i)
+      if (liangKind(entry.second[i]) & 3) candidates.append(entry.second[i]);
   BreakLiangByCross(beam, candidates);
 }
 
@@ -179,7 +280,14 @@ void CCompLogicLiang::BreakAreaLiang(const AcArray<AcDbObjectId>& beams) {
       if (other == beam || !IsSameLevelPlainLiang(other, beam)) continue;
       CKXGeoOpr::GetIntersectPoints(other, beam, points);
     }
-    if (!points.isEmpty() && BreakLiangAtPoints(beam, points, 0) == 1) broken.append(beam);
+    if (points.isEmpty()) continue;
+    // The pieces are not needed here, but what went to them is: the sources go at the end.
+    AcArray<AcDbObjectId> pieces, first, second, decos;
+    Handed handed;
+    if (breakInto(beam, points, pieces, first, second, decos, handed)) {
+      broken.append(beam);
+      settleLinksOfBrokenBeam(beam, first, second, decos, handed);
+    }
   }
   for (int i = 0; i < broken.length(); ++i) DissolveLiangGroup(broken[i]);
   KxFun::ent::Erase(broken);
@@ -206,14 +314,7 @@ int CCompLogicLiang::GetAllLiang(AcArray<AcDbObjectId>& ids, int kinds) {
   for (it->start(); !it->done(); it->step()) {
     AcDbEntity* ent = nullptr;
     if (it->getEntity(ent, AcDb::kForRead) != Acad::eOk || !ent) continue;
-    if (CKxAcLiang::cast(ent)) {
-      int kind = 1;
-      if (CKxAcQuanLiang::cast(ent)) kind = 2;
-      else if (CKxAcGuoLiang::cast(ent)) kind = 4;
-      else if (CKxAcAnLiang::cast(ent)) kind = 8;
-      else if (CKxAcLianLiang::cast(ent)) kind = 16;
-      if (kind & kinds) ids.append(ent->objectId());
-    }
+    if (liangKind(ent) & kinds) ids.append(ent->objectId());
     ent->close();
   }
   return 1;
@@ -269,11 +370,22 @@ int CCompLogicLiang::AddLiangDJLink(AcDbObjectId beam, int slot, AcDbObjectId re
 }
 
 int CCompLogicLiang::CopyDJToPiece(AcDbObjectId piece, int asFirst, const AcArray<AcDbObjectId>& rebars, AcArray<AcGePoint3d> breakPoints) {
+  return copyRebars(piece, asFirst, rebars, breakPoints, nullptr);
+}
+
+int CCompLogicLiang::CopyDecoToPiece(AcDbObjectId piece, const AcArray<AcDbObjectId>& decos) { return copyDecos(piece, decos, nullptr); }
+
+namespace {
+
+int copyRebars(AcDbObjectId piece, int asFirst, const AcArray<AcDbObjectId>& rebars, const AcArray<AcGePoint3d>& breakPoints,
+               Handed* handed) {
+  CCompLogicLiang& logic = *CCompLogicLiang::Instance();
   if (rebars.isEmpty()) return 1;
   AcDbDatabase* db = KxFun::ent::GetDbFromId(piece);
   const CGeBorder border = CGeLineOpr::CreateBorder(piece);
   AcArray<AcDbObjectId> taken;
   for (int i = 0; i < rebars.length(); ++i) {
+    if (handed && handed->rebars.contains(rebars[i])) continue;
     AcGePoint3d pos;
     {
       TKxAcDbOpenAcTion<CKxAcDiaoJin> rebar(rebars[i], AcDb::kForRead, __FILE__, __LINE__);
@@ -286,25 +398,29 @@ int CCompLogicLiang::CopyDJToPiece(AcDbObjectId piece, int asFirst, const AcArra
     if (nearBreak) continue;
     AcDbObjectId copy;
     if (KxFun::ent::CloneObject(rebars[i], copy) != 5100) continue;
-    CDataOP data(kDJLinkKey, db);
+    CDataOP data(CCompLogicLiang::kDJLinkKey, db);
     data.GetDataFromObj(rebars[i]);
     const int own = asFirst == 1 ? 1 : 2, other = asFirst == 1 ? 2 : 1;
     data.SetObjId(own, piece);
     const AcDbObjectId otherBeam = data.GetObjId(other);
-    if (KxFun::ent::IsObjectValid(otherBeam)) AddLiangDJLink(otherBeam, other, copy);
-    if (data.SetDataToObj(copy) == 0) taken.append(copy);
+    if (KxFun::ent::IsObjectValid(otherBeam)) logic.AddLiangDJLink(otherBeam, other, copy);
+    if (data.SetDataToObj(copy) == 0) {
+      taken.append(copy);
+      if (handed) handed->rebars.append(rebars[i]);
+    }
   }
-  CDataOP data(kLiangLinkKey, db);
+  CDataOP data(CCompLogicLiang::kLiangLinkKey, db);
   data.GetDataFromObj(piece);
   data.SetObjIdArr(asFirst == 1 ? 1 : 2, taken);
   return data.SetDataToObj(piece) == 0 ? 1 : 0;
 }
 
-int CCompLogicLiang::CopyDecoToPiece(AcDbObjectId piece, const AcArray<AcDbObjectId>& decos) {
+int copyDecos(AcDbObjectId piece, const AcArray<AcDbObjectId>& decos, Handed* handed) {
   if (decos.isEmpty()) return 1;
   const CGeBorder border = CGeLineOpr::CreateBorder(piece);
   AcArray<AcDbObjectId> taken;
   for (int i = 0; i < decos.length(); ++i) {
+    if (handed && handed->decos.contains(decos[i])) continue;
     AcGePoint3d centre;
     CGeBorder onBeam;
     {
@@ -313,19 +429,28 @@ int CCompLogicLiang::CopyDecoToPiece(AcDbObjectId piece, const AcArray<AcDbObjec
       centre = deco->GetCenterPt();
       onBeam = deco->GetLiangbrd();
     }
-    if (!border.IsPtOn(centre, kTol) || !border.IsBorderOn(onBeam, kTol)) continue;
+    if (!border.IsPtOn(centre, kTol)) continue;
+    // A decoration laid on a stretch of the beam goes with the piece that holds that stretch; one
+    // laid on a stretch the piece lies in (the whole beam, say) goes with the piece holding its
+    // centre, and from then on its stretch is that piece.
+    const bool onPiece = border.IsBorderOn(onBeam, kTol) != 0;
+    if (!onPiece && !onBeam.IsBorderOn(border, kTol)) continue;
     AcDbObjectId copy;
     if (KxFun::ent::CloneObject(decos[i], copy) != 5100) continue;
     TKxAcDbOpenAcTion<CKxAcLiangDerocate> deco(copy, AcDb::kForWrite, __FILE__, __LINE__);
     if (!deco) continue;
     deco->SetLianghd(piece.handle());
+    if (!onPiece) deco->SetLiangbrd(border);
     taken.append(copy);
+    if (handed) handed->decos.append(decos[i]);
   }
-  CDataOP data(kLiangLinkKey, KxFun::ent::GetDbFromId(piece));
+  CDataOP data(CCompLogicLiang::kLiangLinkKey, KxFun::ent::GetDbFromId(piece));
   data.GetDataFromObj(piece);
   data.SetObjIdArr(4, taken);
   return data.SetDataToObj(piece) == 0 ? 1 : 0;
 }
+
+}  // namespace
 
 int CCompLogicLiang::UpdateDJLinks(AcDbObjectId oldBeam, const AcArray<AcDbObjectId>& newBeams) {
   AcArray<AcDbObjectId> first, second;

@@ -8,7 +8,7 @@
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcKcEntContainer.h"
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunBG.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxArxBase/KxFunHandle.h"

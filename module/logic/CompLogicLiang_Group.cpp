@@ -6,13 +6,14 @@
 #include <exception>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxAcEntBase/LiangZZFun.h"
 #include "KxArxBase/GUtilDb.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxArxBase/KxFunHandle.h"
 #include "KxBaseClass/KxCommon.h"
@@ -197,6 +198,22 @@ int CCompLogicLiang::GetZZKuaRangeOnLiang(CKxAcLiangZZ* zz, AcDbObjectId beamId,
     }
   }
   if (n == 0) return 0;
+  // A beam that runs against the spans' order has its start at the end of its last span.
+  if (f > l) {
+    bestStart = bestEnd = 1000000;
+    for (int i = 0; i < n; ++i) {
+      const CKxAcLiangKua* kua = zz->GetKua(i);
+      const double ds = kua->GetBeginPoint().distanceTo(end), de = kua->GetEndPoint().distanceTo(start);
+      if (ds < bestStart) {
+        bestStart = ds;
+        f = i;
+      }
+      if (de < bestEnd) {
+        bestEnd = de;
+        l = i;
+      }
+    }
+  }
   first = f;
   last = l;
   return 1;
@@ -238,12 +255,25 @@ int CCompLogicLiang::BreakZZByBG(AcDbObjectId group, AcDbObjectId zzId, const Ac
   CArray<CGeBorder> chain;
   SortLiang(beams, chain);
   std::unique_ptr<NDataModelDataSet> set;
+  AcArray<AcGePoint3d> supports;
   {
     TKxAcDbOpenAcTion<CKxAcLiangZZ> zz(zzId, AcDb::kForRead, __FILE__, __LINE__);
     if (!zz) return 0;
     set.reset(zz->CreateDataSetFromExData());
+    zz->GetZZPoint(supports);
   }
   if (!set) return 0;
+  // The parts are cut off the span entity from its first support on, so the chain is walked in
+  // the spans' own order: a beam drawn the other way round has its first span at the chain's end.
+  const int count = static_cast<int>(chain.GetSize());
+  if (count > 0 && !supports.isEmpty() &&
+      supports[0].distanceTo(chain[count - 1].GetPointEnd()) < supports[0].distanceTo(chain[0].GetPointBegin())) {
+    for (int i = 0, j = count - 1; i < j; ++i, --j) std::swap(chain[i], chain[j]);
+    for (int i = 0; i < count; ++i) {
+      chain[i].Reverse();
+      chain[i].SetTag1(chain[i].GetTag1() == 1 ? 0 : 1);
+    }
+  }
 
   AcArray<AcDbObjectId> ordered;
   std::vector<int> cuts;

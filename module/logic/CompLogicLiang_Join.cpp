@@ -6,8 +6,9 @@
 #include <initializer_list>
 
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/KxAcLiangDerocate.h"
 #include "KxArxBase/DataOP.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/KxCommonGe.h"
@@ -168,12 +169,58 @@ int CCompLogicLiang::JoinTwoLiang(AcDbObjectId& beam1, AcDbObjectId& beam2, AcDb
   if (!isJoinable(code)) return 0;
   const int done = JoinLiang(beam1, beam2, code - 31, newBeam);
   if (done) {
+    HandOverLinks(AcArray<AcDbObjectId>{beam1, beam2}, newBeam);
     ClearDJLinks(beam1);
     ClearDJLinks(beam2);
     ClearDecoLinks(beam1);
     ClearDecoLinks(beam2);
   }
   return done;
+}
+
+int CCompLogicLiang::HandOverLinks(const AcArray<AcDbObjectId>& oldBeams, AcDbObjectId newBeam) {
+  AcArray<AcDbObjectId> lists[3];  // slot 1, slot 2, decorations
+  for (int i = 0; i < oldBeams.length(); ++i) {
+    GetLiangDJLinks(oldBeams[i], lists[0], lists[1]);
+    GetLiangDecoLinks(oldBeams[i], lists[2]);
+  }
+  auto isOld = [&](AcDbObjectId id) { return !id.isNull() && oldBeams.contains(id); };
+  AcArray<AcDbObjectId> taken[3];
+  for (int slot = 1; slot <= 2; ++slot) {
+    for (int i = 0; i < lists[slot - 1].length(); ++i) {
+      const AcDbObjectId rebar = lists[slot - 1][i];
+      AcDbObjectId named;
+      GetDJLiangId(rebar, slot, named);
+      // A rebar that no longer names an old beam in this slot is not the old beam's to give.
+      if (!isOld(named) || taken[slot - 1].contains(rebar)) continue;
+      if (SetDJLiangId(rebar, slot, newBeam) == 0) taken[slot - 1].append(rebar);
+    }
+  }
+  const AcDbHandle newHandle = newBeam.handle();
+  for (int i = 0; i < lists[2].length(); ++i) {
+    const AcDbObjectId id = lists[2][i];
+    if (taken[2].contains(id)) continue;
+    TKxAcDbOpenAcTion<CKxAcLiangDerocate> deco(id, AcDb::kForWrite, __FILE__, __LINE__);
+    if (!deco) continue;
+    bool named = false;
+    for (int k = 0; k < oldBeams.length() && !named; ++k) named = deco->GetLianghd() == oldBeams[k].handle();
+    if (!named) continue;
+    deco->SetLianghd(newHandle);
+    taken[2].append(id);
+  }
+  CDataOP data(kLiangLinkKey, KxFun::ent::GetDbFromId(newBeam));
+  {
+    BeamOpen ent(newBeam, AcDb::kForRead, __FILE__, __LINE__);
+    if (!ent) return 0;
+    data.GetDataFromObj(ent.get());
+  }
+  data.remove(1);
+  data.remove(2);
+  data.remove(4);
+  data.SetObjIdArr(1, taken[0]);
+  data.SetObjIdArr(2, taken[1]);
+  data.SetObjIdArr(4, taken[2]);
+  return data.SetDataToObj(newBeam) == 0 ? 1 : 0;
 }
 
 int CCompLogicLiang::ClearDJLinks(AcDbObjectId beam) { return clearSlots(beam, {2, 1}); }

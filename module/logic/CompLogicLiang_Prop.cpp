@@ -3,7 +3,7 @@
 #include <string>
 
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicDataOpr/ComParmsSetParmName.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxProjectDb/ComponentsContainer.h"

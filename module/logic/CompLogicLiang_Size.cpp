@@ -5,7 +5,7 @@
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunHandle.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/KxPoly.h"

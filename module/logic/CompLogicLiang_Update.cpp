@@ -12,7 +12,7 @@
 #include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxAcEntBase/LiangZZFun.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxLogicDataOpr/ComParmsSetParmName.h"
 #include "KxLogicKernel/ComAct.h"

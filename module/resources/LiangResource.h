@@ -19,6 +19,15 @@ constexpr int IDB_LIANG_FOLLOW_TOP = 207;
 constexpr int IDC_RADIO_FOLLOW_BOTTOM = 212;
 constexpr int IDC_RADIO_FOLLOW_TOP = 213;
 
+// The automatic-haunch dialog: range, haunch components and the pick of columns.
+constexpr int IDD_DLG_AUTOJY = 220;
+constexpr int IDC_BTN_JY_ADD = 216;
+constexpr int IDC_BTN_JY_DELETE = 217;
+constexpr int IDC_BTN_JY_PICK = 220;
+constexpr int IDC_COMBO_JY_RANGE = 253;
+constexpr int IDC_BTN_JY_MODIFY = 257;
+constexpr int IDC_LIST_JY_COMPONENTS = 258;
+constexpr int IDC_BTN_JY_PROPERTY = 259;
 // The rule dialogs of automatic generation: the lintel and ring-beam main dialogs (210, 214)
 // with their range, rule list and buttons, and the rule dialogs (212, 217).
 constexpr int IDD_DLG_AUTOGL_MAIN = 210;

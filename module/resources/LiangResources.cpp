@@ -132,6 +132,7 @@ void RegisterLiangResources(HINSTANCE instance) {
   mfc::registerDialogTemplate(instance, MTJCTemplate());
   mfc::registerBitmap(instance, RaftPicture(false));
   mfc::registerBitmap(instance, RaftPicture(true));
+  RegisterJiaYeResources(instance);
   RegisterGenerationTemplates(instance);
   RegisterFloorDialogTemplates(instance);
 }

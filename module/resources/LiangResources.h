@@ -6,3 +6,6 @@
 // Registers every template and bitmap of the module under the instance; registering again
 // replaces them, so a second attach in one process is harmless.
 void RegisterLiangResources(HINSTANCE instance);
+
+// The templates of the side-haunch generation (LiangResources_JiaYe.cpp); part of the above.
+void RegisterJiaYeResources(HINSTANCE instance);

@@ -42,6 +42,15 @@ class CCADInterCmnLiang {
   // order, until Enter (1, possibly none) or Esc (0); then the elevation-bar check (0 on failure).
   int GetLiang_Line(AcArray<AcDbObjectId>& ids);
 
+  // Side-haunch input (CADInterCmnLiang_JiaYe.cpp).
+  // Foundation beams, foundation tie beams and columns picked at one prompt, on shown levels:
+  // the beams to beams, the columns to columns (both appended, in selection order). 1 when
+  // anything was kept, else 0.
+  int GetJiaYeSide(AcArray<AcDbObjectId>& beams, AcArray<AcDbObjectId>& columns);
+  // The automatic-haunch dialog: its haunch components, and the columns on shown levels of the
+  // whole drawing or of the pick made in it (columns replaced). 1, or -5002 when cancelled
+  // with both lists untouched.
+  int GetJiaYeSideAuto(AcArray<AcDbObjectId>& columns, AcArray<int>& haunchComIds);
   // Generation input: parallel arrays of hosts, the component to generate over each and, for
   // ring beams, its elevation text ("" follows the component). Codes 5100 done, 5000 nothing
   // entered, -5001 error, -5002 cancelled; a selection's other codes are handed on unchanged.

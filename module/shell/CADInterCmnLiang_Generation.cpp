@@ -10,7 +10,7 @@
 
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunUser.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxLogicDataOpr/ComParmsSetParmName.h"

@@ -32,6 +32,4 @@ void CCmdsLiangCommands::OnDelZDian() {}
 void CCmdsLiangCommands::OnResetZDian() {}
 void CCmdsLiangCommands::OnDrawQLiangContinue() {}
 void CCmdsLiangCommands::OnSetXTLiang() {}
-void CCmdsLiangCommands::OnLiangJiaYeSide() {}
-void CCmdsLiangCommands::OnLiangJiaYeSideAuto() {}
 void CCmdsLiangCommands::OnLiangHeXinQuSet() {}

@@ -4,7 +4,7 @@
 
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunHandle.h"
 #include "KxProjectDb/ProjectGdtz.h"
 #include "arx/db/Database.h"

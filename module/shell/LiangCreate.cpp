@@ -12,11 +12,13 @@
 #include "KxAcEntBase/KxAcLianLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunGeo.h"
 #include "KxArxBase/KxLayer.h"
 #include "KxBaseClass/KxCommon.h"
+#include "KxCadBase/KXGeoOpr.h"
 #include "KxCadBase/KxCommonGe.h"
+#include "KxCadBase/KxPoly.h"
 #include "KxComponentsService/ComsService.h"
 #include "KxLogicDataOpr/KxConfig.h"
 #include "KxProjectDb/AccessProject_LayerInfoTable.h"
@@ -120,57 +122,6 @@ int linkOpening(AcDbObjectId liangId, AcDbObjectId opening) {
   if (!ent) return 0;
   if (CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(ent.get())) return lintel->GetDWHHdlId() == opening ? 1 : 0;
   return 1;
-}
-
-// The pieces of a polyline, one line or arc per segment, on the current layer. Segments of no
-// length give nothing. Arcs run counter-clockwise about +Z, from the segment's end for a
-// clockwise segment.
-void breakPolyline(const AcDbPolyline& pl, AcArray<AcDbObjectId>& out) {
-  for (unsigned int i = 0; i < pl.numSegments(); ++i) {
-    if (pl.segType(i) == AcDbPolyline::kLine) {
-      AcGeLineSeg3d seg;
-      if (pl.getLineSegAt(i, seg) != Acad::eOk) continue;
-      appendPiece(onCurrentLayer(new AcDbLine(seg.startPoint(), seg.endPoint())), out);
-    } else if (pl.segType(i) == AcDbPolyline::kArc) {
-      AcGeCircArc3d arc;
-      if (pl.getArcSegAt(i, arc) != Acad::eOk) continue;
-      auto* piece = new AcDbArc;
-      if (piece->setFromGeArc(arc) != Acad::eOk) {
-        delete piece;
-        continue;
-      }
-      appendPiece(onCurrentLayer(piece), out);
-    }
-  }
-}
-
-// An ellipse (or elliptical arc) in `pieces` arcs, each through the points of its start, middle
-// and end parameter, so that the pieces meet end to end on the ellipse; a piece whose three
-// points fall on a line becomes a line. 1 when any piece was made.
-int explodeEllipse(const AcDbEllipse& ellipse, int pieces, AcArray<AcDbObjectId>& out) {
-  AcArray<AcGePoint3d> pts;
-  // Two points per piece plus the end; a whole ellipse does not repeat its start.
-  bool closed = ellipse.isClosed();
-  ellipse.getPointsAlong(2 * pieces + (closed ? 0 : 1), pts);
-  int n = pts.length();
-  if (n < 2 * pieces) return 0;
-  int before = out.length();
-  for (int piece = 0; piece < pieces; ++piece) {
-    const AcGePoint3d& a = pts[2 * piece];
-    const AcGePoint3d& m = pts[2 * piece + 1];
-    const AcGePoint3d& b = pts[(2 * piece + 2) % n];
-    AcGeCircArc3d arc;
-    if (arc.set(a, m, b)) {
-      auto* part = new AcDbArc;
-      if (part->setFromGeArc(arc) == Acad::eOk) {
-        appendPiece(onCurrentLayer(part), out);
-        continue;
-      }
-      delete part;
-    }
-    if (a.distanceTo(b) > 0) appendPiece(onCurrentLayer(new AcDbLine(a, b)), out);
-  }
-  return out.length() > before ? 1 : 0;
 }
 
 // A copy of a line or arc on the temporary layer.
@@ -311,10 +262,7 @@ int ConvertTempLayerEnt(AcDbObjectId id, AcArray<AcDbObjectId>& out) {
   YvPubCls::CSetMyLayer current(temp);
   TKxAcDbOpenAcTion<AcDbEntity> ent(id, AcDb::kForRead, __FILE__, __LINE__);
   if (!ent) return 0;
-  if (const AcDbPolyline* pl = AcDbPolyline::cast(ent.get())) {
-    breakPolyline(*pl, out);
-    return 1;
-  }
+  if (AcDbPolyline::cast(ent.get())) return KxPoly::BreakPlToLineAndArc(id, out, 0);
   if (AcDbLine::cast(ent.get()) || AcDbArc::cast(ent.get())) {
     appendCopy(ent.get(), out);
     return 1;
@@ -327,7 +275,7 @@ int ConvertTempLayerEnt(AcDbObjectId id, AcArray<AcDbObjectId>& out) {
     }
     return 1;
   }
-  if (const AcDbEllipse* ellipse = AcDbEllipse::cast(ent.get())) return explodeEllipse(*ellipse, GetEllipsePieceCount(), out);
+  if (AcDbEllipse::cast(ent.get())) return CKXGeoOpr::ExplodeEllipse(id, out, GetEllipsePieceCount());
   return 0;
 }
 

@@ -2,7 +2,7 @@
 #include "shell/LiangQuery.h"
 
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxProjectDb/YvComponentManager.h"
 #include "arx/ge/Vector2d.h"

@@ -6,6 +6,7 @@
 #include "KxAcEntBase/PlanGeom.h"
 #include "arx/db/Filer.h"
 #include "arx/ge/Matrix3d.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 ACRX_DEFINE_MEMBERS(CKxAcDotEnt, CKxAcEntity, L"KXACDOTENT")
 
@@ -13,6 +14,7 @@ CKxAcDotEnt::CKxAcDotEnt() = default;
 CKxAcDotEnt::~CKxAcDotEnt() = default;
 
 void CKxAcDotEnt::SetDirection(const AcGeVector3d& dir) {
+  KxAssertWriteOpen(this, "CKxAcDotEnt::SetDirection");
   AcGeVector3d d(dir.x, dir.y, 0);
   double len = d.length();
   // A unit vector is kept as given, so that a filed direction reads back bit for bit.

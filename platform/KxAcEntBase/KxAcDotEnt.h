@@ -4,6 +4,7 @@
 // that size centred on the insertion point.
 #pragma once
 #include "KxAcEntBase/KxAcEntity.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAcDotEnt : public CKxAcEntity {
   ACRX_DECLARE_MEMBERS(CKxAcDotEnt)
@@ -12,7 +13,7 @@ class CKxAcDotEnt : public CKxAcEntity {
   ~CKxAcDotEnt() override;
 
   AcGePoint3d GetInsertPt() const { return insertPt_; }
-  void SetInsertPt(const AcGePoint3d& p) { insertPt_ = p; }
+  void SetInsertPt(const AcGePoint3d& p) { KxAssertWriteOpen(this, "CKxAcDotEnt::SetInsertPt"); insertPt_ = p; }
   // The position; the insertion point for every dot entity.
   AcGePoint3d GetPos() const { return insertPt_; }
   // Unit direction of the first side in plan; a zero vector leaves it as it was.
@@ -20,14 +21,14 @@ class CKxAcDotEnt : public CKxAcEntity {
   void SetDirection(const AcGeVector3d& dir);
   double GetSizeAlong() const { return sizeAlong_; }
   double GetSizeAcross() const { return sizeAcross_; }
-  void SetSize(double along, double across) { sizeAlong_ = along; sizeAcross_ = across; }
+  void SetSize(double along, double across) { KxAssertWriteOpen(this, "CKxAcDotEnt::SetSize"); sizeAlong_ = along; sizeAcross_ = across; }
 
   int GetBGMode() const { return bgMode_; }
-  void SetBGMode(int mode) { bgMode_ = mode; }
+  void SetBGMode(int mode) { KxAssertWriteOpen(this, "CKxAcDotEnt::SetBGMode"); bgMode_ = mode; }
   double GetDingBG() const { return dingBG_; }
-  void SetDingBG(double top) { dingBG_ = top; }
+  void SetDingBG(double top) { KxAssertWriteOpen(this, "CKxAcDotEnt::SetDingBG"); dingBG_ = top; }
   double GetDiBG() const { return diBG_; }
-  void SetDiBG(double bottom) { diBG_ = bottom; }
+  void SetDiBG(double bottom) { KxAssertWriteOpen(this, "CKxAcDotEnt::SetDiBG"); diBG_ = bottom; }
 
   std::vector<std::vector<AcGePoint3d>> GetOutlines() const override;
   Acad::ErrorStatus transformBy(const AcGeMatrix3d& m) override;

@@ -7,6 +7,7 @@
 #include "arx/db/Filer.h"
 #include "arx/db/Polyline.h"
 #include "arx/ge/Matrix3d.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 ACRX_DEFINE_MEMBERS(CKxAcDotPolyEnt, CKxAcDotEnt, L"KXACDOTPOLYENT")
 
@@ -14,6 +15,7 @@ CKxAcDotPolyEnt::CKxAcDotPolyEnt() = default;
 CKxAcDotPolyEnt::~CKxAcDotPolyEnt() = default;
 
 void CKxAcDotPolyEnt::SetJmActual(const AcDbPolyline& outline, const AcGePoint3d& insertPt) {
+  KxAssertWriteOpen(this, "CKxAcDotPolyEnt::SetJmActual");
   pts_.clear();
   bulges_.clear();
   if (outline.numVerts() >= 3) {

@@ -8,6 +8,7 @@
 #include "arx/db/IdMapping.h"
 #include "arx/db/Polyline.h"
 #include "arx/ge/Matrix3d.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 ACRX_DEFINE_CREATABLE(CKxAcDwhEnt, CKxAcEntity, L"KXACDWHENT")
 
@@ -19,6 +20,7 @@ CKxAcDwhEnt::CKxAcDwhEnt(const AcGePoint3d& begin, const AcGePoint3d& end, doubl
 CKxAcDwhEnt::~CKxAcDwhEnt() = default;
 
 void CKxAcDwhEnt::SetBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge) {
+  KxAssertWriteOpen(this, "CKxAcDwhEnt::SetBorder");
   begin_ = begin;
   end_ = end;
   bulge_ = bulge;
@@ -27,6 +29,7 @@ void CKxAcDwhEnt::SetBorder(const AcGePoint3d& begin, const AcGePoint3d& end, do
 double CKxAcDwhEnt::GetLength() const { return kxplan::segmentLength(begin_, end_, bulge_); }
 
 void CKxAcDwhEnt::AddQiang(AcDbObjectId wall) {
+  KxAssertWriteOpen(this, "CKxAcDwhEnt::AddQiang");
   int i = 0;
   if (!walls_.find(wall, i)) walls_.append(wall);
 }

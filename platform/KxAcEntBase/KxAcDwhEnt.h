@@ -4,6 +4,7 @@
 #pragma once
 #include "KxAcEntBase/KxAcEntity.h"
 #include "arx/AcArray.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAcDwhEnt : public CKxAcEntity {
   ACRX_DECLARE_MEMBERS(CKxAcDwhEnt)
@@ -20,13 +21,13 @@ class CKxAcDwhEnt : public CKxAcEntity {
   double GetBulge() const { return bulge_; }
   void SetBorder(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge);
   double GetWidth() const { return width_; }
-  void SetWidth(double width) { width_ = width; }
+  void SetWidth(double width) { KxAssertWriteOpen(this, "CKxAcDwhEnt::SetWidth"); width_ = width; }
   // The opening's length along its wall (the arc length on an arc wall).
   double GetLength() const;
 
   // The host walls, in the order they were given.
   void GetQiang(AcArray<AcDbObjectId>& out) const { out = walls_; }
-  void SetQiang(const AcArray<AcDbObjectId>& walls) { walls_ = walls; }
+  void SetQiang(const AcArray<AcDbObjectId>& walls) { KxAssertWriteOpen(this, "CKxAcDwhEnt::SetQiang"); walls_ = walls; }
   void AddQiang(AcDbObjectId wall);
 
   // The centre line along the wall as an open polyline of one segment.

@@ -6,6 +6,7 @@
 #include "arx/db/Filer.h"
 #include "arx/db/Polyline.h"
 #include "arx/gi/WorldDraw.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 ACRX_DEFINE_MEMBERS(CKxAcEntity, AcDbEntity, L"KXACENTITY")
 
@@ -13,6 +14,7 @@ CKxAcEntity::CKxAcEntity() = default;
 CKxAcEntity::~CKxAcEntity() = default;
 
 int CKxAcEntity::SetComId(int comId) {
+  KxAssertWriteOpen(this, "CKxAcEntity::SetComId");
   if (comId != -1) {
     int type = CProjectData::Instance().componentType(comId);
     if (type != 0 && !AcceptsComType(type)) return 0;

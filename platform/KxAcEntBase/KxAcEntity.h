@@ -7,6 +7,7 @@
 
 #include "arx/db/Entity.h"
 #include "mfc/CString.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class AcDbPolyline;
 
@@ -25,19 +26,19 @@ class CKxAcEntity : public AcDbEntity {
   virtual bool AcceptsComType(int type) const;
 
   const std::wstring& GetName() const { return name_; }
-  void SetName(const ACHAR* name) { name_ = name ? name : L""; }
-  void SetName(const CString& name) { name_ = name.GetString(); }
+  void SetName(const ACHAR* name) { KxAssertWriteOpen(this, "CKxAcEntity::SetName"); name_ = name ? name : L""; }
+  void SetName(const CString& name) { KxAssertWriteOpen(this, "CKxAcEntity::SetName"); name_ = name.GetString(); }
   // The annotation text.
   const std::wstring& GetJZBZ() const { return jzbz_; }
-  void SetJZBZ(const ACHAR* text) { jzbz_ = text ? text : L""; }
-  void SetJZBZ(const CString& text) { jzbz_ = text.GetString(); }
+  void SetJZBZ(const ACHAR* text) { KxAssertWriteOpen(this, "CKxAcEntity::SetJZBZ"); jzbz_ = text ? text : L""; }
+  void SetJZBZ(const CString& text) { KxAssertWriteOpen(this, "CKxAcEntity::SetJZBZ"); jzbz_ = text.GetString(); }
   // The text position; the origin means "unset".
   AcGePoint3d GetTextPos() const { return textPos_; }
-  void SetTextPos(const AcGePoint3d& p) { textPos_ = p; }
+  void SetTextPos(const AcGePoint3d& p) { KxAssertWriteOpen(this, "CKxAcEntity::SetTextPos"); textPos_ = p; }
   // Places the text dist to the left of the entity's middle (the base: its extents' centre).
   virtual void InitTextPosition(double dist);
   int IsMirror() const { return mirror_ ? 1 : 0; }
-  void SetMirror(int mirror) { mirror_ = mirror != 0; }
+  void SetMirror(int mirror) { KxAssertWriteOpen(this, "CKxAcEntity::SetMirror"); mirror_ = mirror != 0; }
   // Recomputes derived data after the geometry was set; the base keeps none.
   virtual void InitOtherValue() {}
 

@@ -3,6 +3,7 @@
 // bears, 4 the bearing ends use the default length instead of their own.
 #pragma once
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAcGuoLiang : public CKxAcLiang {
   ACRX_DECLARE_MEMBERS(CKxAcGuoLiang)
@@ -18,17 +19,17 @@ class CKxAcGuoLiang : public CKxAcLiang {
 
   // The opening (null when none); a deep clone names the opening's clone when it came along.
   AcDbObjectId GetDWHHdlId() const { return dwh_; }
-  void SetDWHHdlId(AcDbObjectId opening) { dwh_ = opening; }
+  void SetDWHHdlId(AcDbObjectId opening) { KxAssertWriteOpen(this, "CKxAcGuoLiang::SetDWHHdlId"); dwh_ = opening; }
 
   // A new lintel bears at both ends with the default length (type 7), which is 0 until set.
   int GetGZType() const { return gzType_; }
-  void SetGZType(int type) { gzType_ = type; }
+  void SetGZType(int type) { KxAssertWriteOpen(this, "CKxAcGuoLiang::SetGZType"); gzType_ = type; }
   double GetGZ_Default() const { return gzDefault_; }
-  void SetGZ_Default(double length) { gzDefault_ = length; }
+  void SetGZ_Default(double length) { KxAssertWriteOpen(this, "CKxAcGuoLiang::SetGZ_Default"); gzDefault_ = length; }
   double GetGZ_Start() const { return gzStart_; }
-  void SetGZ_Start(double length) { gzStart_ = length; }
+  void SetGZ_Start(double length) { KxAssertWriteOpen(this, "CKxAcGuoLiang::SetGZ_Start"); gzStart_ = length; }
   double GetGZ_End() const { return gzEnd_; }
-  void SetGZ_End(double length) { gzEnd_ = length; }
+  void SetGZ_End(double length) { KxAssertWriteOpen(this, "CKxAcGuoLiang::SetGZ_End"); gzEnd_ = length; }
   // The bearing lengths that apply by the type: 0 at an end that does not bear.
   double GetActualGZ_Start() const;
   double GetActualGZ_End() const;

@@ -1,7 +1,9 @@
 // The side haunch entity: its column and beams by handle, its height.
 #include "KxAcEntBase/KxAcJieYe.h"
 
+#include "KxAcEntData/KxOdPLine.h"
 #include "arx/db/Filer.h"
+#include "arx/gi/WorldDraw.h"
 #include "arx/db/Resbuf.h"
 
 ACRX_DEFINE_CREATABLE(CKxAcJieYe, CKxAcDotPolyEnt, L"KXACJIEYE")
@@ -31,6 +33,13 @@ Acad::ErrorStatus CKxAcJieYe::dwgOutFields(AcDbDwgFiler* filer) const {
   for (int i = 0; i < widths_.length(); ++i) widths.push_back(widths_[i]);
   filer->fields()["liangWidths"] = widths;
   filer->writeDouble("height", height_);
+  nlohmann::json lines = nlohmann::json::array();
+  for (const auto& line : lines_) {
+    nlohmann::json pts = nlohmann::json::array();
+    for (const AcGePoint2d& p : line) pts.push_back({p.x, p.y});
+    lines.push_back(pts);
+  }
+  filer->fields()["lines"] = lines;
   return filer->filerStatus();
 }
 
@@ -66,8 +75,29 @@ Acad::ErrorStatus CKxAcJieYe::dwgInFields(AcDbDwgFiler* filer) {
     }
     ws.append(w.get<int>());
   }
+  // Drawings written before haunches kept their lines have none: the haunch loads without lines.
+  std::vector<std::vector<AcGePoint2d>> ls;
+  auto lines = f.find("lines");
+  if (lines != f.end()) {
+    bool good = lines->is_array();
+    for (const auto& line : good ? *lines : nlohmann::json::array()) {
+      if (!line.is_array()) { good = false; break; }
+      std::vector<AcGePoint2d> pts;
+      for (const auto& p : line) {
+        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) { good = false; break; }
+        pts.emplace_back(p[0].get<double>(), p[1].get<double>());
+      }
+      if (!good) break;
+      ls.push_back(std::move(pts));
+    }
+    if (!good) {
+      filer->setError("lines: expected an array of lines of [x, y] points");
+      return filer->filerStatus();
+    }
+  }
   liangs_ = liangs;
   widths_ = ws;
+  lines_ = std::move(ls);
   filer->readDouble("height", height_);
   return filer->filerStatus();
 }
@@ -79,5 +109,36 @@ void CKxAcJieYe::copyFieldsFrom(const AcDbObject& other) {
     liangs_ = o->liangs_;
     widths_ = o->widths_;
     height_ = o->height_;
+    lines_ = o->lines_;
   }
+}
+
+void CKxAcJieYe::SetJiayeLines(const CArray<KxOdPLine*>& lines) {
+  if (assertWriteEnabled() != Acad::eOk) return;
+  lines_.clear();
+  for (int i = 0; i < static_cast<int>(lines.GetSize()); ++i) {
+    if (!lines[i]) continue;
+    std::vector<AcGePoint2d> pts;
+    for (int k = 0; k < lines[i]->GetVertexCount(); ++k) pts.push_back(lines[i]->GetVertexAt(k));
+    lines_.push_back(std::move(pts));
+  }
+}
+
+void CKxAcJieYe::GetJiayeLines(CArray<KxOdPLine*>& out) const {
+  for (const auto& line : lines_) {
+    AcArray<AcGePoint2d> pts;
+    for (const AcGePoint2d& p : line) pts.append(p);
+    out.Add(new KxOdPLine(pts));
+  }
+}
+
+bool CKxAcJieYe::worldDraw(AcGiWorldDraw* wd) const {
+  if (!CKxAcDotPolyEnt::worldDraw(wd)) return false;
+  wd->setStyle("haunch-line");
+  for (const auto& line : lines_) {
+    std::vector<AcGePoint3d> pts;
+    for (const AcGePoint2d& p : line) pts.emplace_back(p.x, p.y, 0);
+    if (pts.size() >= 2) wd->polyline(pts.data(), static_cast<int>(pts.size()), false);
+  }
+  return true;
 }

@@ -6,6 +6,7 @@
 #include "KxAcEntBase/PlanGeom.h"
 #include "arx/db/Filer.h"
 #include "arx/db/Resbuf.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 // Defined by hand rather than with ACRX_DEFINE_CREATABLE, for the abstract "KXDBLIANG" record
 // between CKxAcOneLineEnt and CKxAcLiang (see the header).
@@ -31,6 +32,7 @@ bool CKxAcLiang::IsPlainLiangType(int type) {
 }
 
 void CKxAcLiang::ReverseZliang() {
+  KxAssertWriteOpen(this, "CKxAcLiang::ReverseZliang");
   const bool lz = IsLZLiang(), rz = IsRZLiang();
   setBit(LT_LZ, rz);
   setBit(LT_RZ, lz);
@@ -45,6 +47,7 @@ void CKxAcLiang::GetXTinfo(short& ends, double& startH, double& startL, double& 
 }
 
 void CKxAcLiang::SetXTinfo(short ends, double startH, double startL, double endH, double endL) {
+  KxAssertWriteOpen(this, "CKxAcLiang::SetXTinfo");
   xtEnds_ = ends;
   xtStartH_ = startH;
   xtStartL_ = startL;
@@ -53,12 +56,14 @@ void CKxAcLiang::SetXTinfo(short ends, double startH, double startL, double endH
 }
 
 void CKxAcLiang::DisStartXT() {
+  KxAssertWriteOpen(this, "CKxAcLiang::DisStartXT");
   xtEnds_ = static_cast<short>(xtEnds_ & ~1);
   xtStartH_ = xtStartL_ = 0;
   if (!(xtEnds_ & 3)) setBit(LT_XTLIANG, 0);
 }
 
 void CKxAcLiang::DisEndXT() {
+  KxAssertWriteOpen(this, "CKxAcLiang::DisEndXT");
   xtEnds_ = static_cast<short>(xtEnds_ & ~2);
   xtEndH_ = xtEndL_ = 0;
   if (!(xtEnds_ & 3)) setBit(LT_XTLIANG, 0);
@@ -97,6 +102,7 @@ void CKxAcLiang::GetJYRecord(AcArray<CJiaYeCommByZhu*>& out) {
 }
 
 int CKxAcLiang::SetJiaYeCommZhu(AcDbHandle oldColumn, AcDbHandle newColumn) {
+  KxAssertWriteOpen(this, "CKxAcLiang::SetJiaYeCommZhu");
   int found = 0;
   for (CJiaYeCommByZhu& r : jyRecords_)
     if (r.GetZhuHandle() == oldColumn) {
@@ -107,6 +113,7 @@ int CKxAcLiang::SetJiaYeCommZhu(AcDbHandle oldColumn, AcDbHandle newColumn) {
 }
 
 int CKxAcLiang::DelJiaYeComm(AcDbHandle column, int all) {
+  KxAssertWriteOpen(this, "CKxAcLiang::DelJiaYeComm");
   int removed = 0;
   for (auto it = jyRecords_.begin(); it != jyRecords_.end();) {
     if (it->GetZhuHandle() == column && (all || !removed)) {
@@ -117,6 +124,18 @@ int CKxAcLiang::DelJiaYeComm(AcDbHandle column, int all) {
     }
   }
   return removed;
+}
+
+Acad::ErrorStatus CKxAcLiang::SetJD_HighTQD(const AcArray<CJD_HighTQD*>& zones) {
+  if (Acad::ErrorStatus es = assertWriteEnabled(); es != Acad::eOk) return es;
+  jdZones_.clear();
+  for (int i = 0; i < zones.length(); ++i)
+    if (zones[i]) jdZones_.push_back(*zones[i]);
+  return Acad::eOk;
+}
+
+void CKxAcLiang::GetJD_HighTQD(AcArray<CJD_HighTQD*>& out) const {
+  for (const CJD_HighTQD& z : jdZones_) out.append(new CJD_HighTQD(z));
 }
 
 int CKxAcLiang::TypeFilter(const ACHAR* dxfName, resbuf*& filter) {
@@ -145,6 +164,11 @@ Acad::ErrorStatus CKxAcLiang::dwgOutFields(AcDbDwgFiler* filer) const {
   nlohmann::json records = nlohmann::json::array();
   for (const CJiaYeCommByZhu& r : jyRecords_) records.push_back(r.ToJson());
   filer->fields()["jyRecords"] = records;
+  if (!jdZones_.empty()) {
+    nlohmann::json zones = nlohmann::json::array();
+    for (const CJD_HighTQD& z : jdZones_) zones.push_back(z.ToJson());
+    filer->fields()["jdZones"] = zones;
+  }
   return filer->filerStatus();
 }
 
@@ -194,6 +218,24 @@ Acad::ErrorStatus CKxAcLiang::dwgInFields(AcDbDwgFiler* filer) {
     }
     if (records.size() == it->size()) jyRecords_ = std::move(records);
   }
+  // Joint zones are filed only when a beam has any, so drawings without them read as before.
+  jdZones_.clear();
+  if (auto jd = fields.find("jdZones"); jd != fields.end()) {
+    if (!jd->is_array()) {
+      filer->setError("jdZones: expected an array of joint zones");
+    } else {
+      for (size_t i = 0; i < jd->size(); ++i) {
+        CJD_HighTQD z;
+        std::string error;
+        if (!CJD_HighTQD::FromJson((*jd)[i], z, error)) {
+          filer->setError("jdZones[" + std::to_string(i) + "]: " + error);
+          jdZones_.clear();
+          break;
+        }
+        jdZones_.push_back(z);
+      }
+    }
+  }
   return filer->filerStatus();
 }
 
@@ -216,5 +258,6 @@ void CKxAcLiang::copyFieldsFrom(const AcDbObject& other) {
     showInfo_ = o->showInfo_;
     textDist_ = o->textDist_;
     jyRecords_ = o->jyRecords_;
+    jdZones_ = o->jdZones_;
   }
 }

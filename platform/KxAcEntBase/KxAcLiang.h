@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "KxAcEntBase/KxAcOneLineEnt.h"
+#include "KxAcEntData/JD_HighTQD.h"
 #include "KxAcEntData/JiaYeCommByZhu.h"
 #include "arx/AcArray.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 struct resbuf;
 
@@ -43,37 +45,40 @@ class CKxAcLiang : public CKxAcOneLineEnt {
 
   // Section. IsBJM: the section differs from the component's (set by the callers).
   double GetHeight() const { return height_; }
-  void SetHeight(double height) { height_ = height; }
+  void SetHeight(double height) { KxAssertWriteOpen(this, "CKxAcLiang::SetHeight"); height_ = height; }
   int IsBJM() const { return bjm_ ? 1 : 0; }
-  void SetBJM(int bjm) { bjm_ = bjm != 0; }
+  void SetBJM(int bjm) { KxAssertWriteOpen(this, "CKxAcLiang::SetBJM"); bjm_ = bjm != 0; }
 
   int GetLiangType() const { return liangType_; }
-  void SetLiangType(int bits) { liangType_ = bits; }
+  void SetLiangType(int bits) { KxAssertWriteOpen(this, "CKxAcLiang::SetLiangType"); liangType_ = bits; }
   // The arched bit (LT_GLIANG).
   int IsGLiang() const { return (liangType_ & LT_GLIANG) ? 1 : 0; }
   // The entity's own sloped flag, apart from the type bit LT_XLIANG.
   int IsXLiang() const { return xLiang_ ? 1 : 0; }
-  void SetXLiang(int sloped) { xLiang_ = sloped != 0; }
+  void SetXLiang(int sloped) { KxAssertWriteOpen(this, "CKxAcLiang::SetXLiang"); xLiang_ = sloped != 0; }
   // Fold points: the type bits LT_LZ and LT_RZ.
   int IsLZLiang() const { return (liangType_ & LT_LZ) ? 1 : 0; }
-  void SetLZLiang(int fold) { setBit(LT_LZ, fold); }
+  void SetLZLiang(int fold) { KxAssertWriteOpen(this, "CKxAcLiang::SetLZLiang"); setBit(LT_LZ, fold); }
   int IsRZLiang() const { return (liangType_ & LT_RZ) ? 1 : 0; }
-  void SetRZLiang(int fold) { setBit(LT_RZ, fold); }
+  void SetRZLiang(int fold) { KxAssertWriteOpen(this, "CKxAcLiang::SetRZLiang"); setBit(LT_RZ, fold); }
   // Swaps the fold points at start and end (for a reversed beam).
   void ReverseZliang();
   // Only kept and copied.
   int IsRecognise() const { return recognise_; }
-  void SetRecognise(int recognise) { recognise_ = recognise; }
+  void SetRecognise(int recognise) { KxAssertWriteOpen(this, "CKxAcLiang::SetRecognise"); recognise_ = recognise; }
   // The slab-flush mark.
   int IsLiangBanZS() const { return banZS_ ? 1 : 0; }
-  void SetLiangBanZS(int flush) { banZS_ = flush != 0; }
+  void SetLiangBanZS(int flush) { KxAssertWriteOpen(this, "CKxAcLiang::SetLiangBanZS"); banZS_ = flush != 0; }
+  // Nonzero when the beam is no host of its own (a piece that another component owns); no beam
+  // of this platform is one, so every beam answers 0.
+  int IsNotHost() const { return 0; }
   // Whether erasing the beam also erases its hanging rebars (1 for a new beam).
   int GetbNeedDelDJ() const { return needDelDJ_ ? 1 : 0; }
-  void SetbNeedDelDJ(int need) { needDelDJ_ = need != 0; }
+  void SetbNeedDelDJ(int need) { KxAssertWriteOpen(this, "CKxAcLiang::SetbNeedDelDJ"); needDelDJ_ = need != 0; }
 
   // Arch rise.
   double GetGongGao() const { return gongGao_; }
-  void SetGongGao(double rise) { gongGao_ = rise; }
+  void SetGongGao(double rise) { KxAssertWriteOpen(this, "CKxAcLiang::SetGongGao"); gongGao_ = rise; }
 
   // Cantilever data: ends (bit 1 start, bit 2 end), the end height and length at each end.
   void GetXTinfo(short& ends, double& startH, double& startL, double& endH, double& endL) const;
@@ -86,7 +91,7 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   // Display flags from the component type's layer entry (bit 4 implies bit 1). Kept for the
   // views that show or hide a type; the plan drawing does not depend on them.
   int GetShowInfo() const { return showInfo_; }
-  void SetShowInfo(int flags) { showInfo_ = (flags & 4) ? (flags | 1) : flags; }
+  void SetShowInfo(int flags) { KxAssertWriteOpen(this, "CKxAcLiang::SetShowInfo"); showInfo_ = (flags & 4) ? (flags | 1) : flags; }
 
   // The text goes dist beyond the left face of the beam, at the middle of the centre line; the
   // distance is kept, so that InitOtherValue places a set text anew after the geometry moved.
@@ -102,12 +107,22 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   // pointers are the beam's own records: valid until the records change or the beam goes.
   void GetJYRecord(AcArray<CJiaYeCommByZhu*>& out);
   int GetJYRecordCount() const { return static_cast<int>(jyRecords_.size()); }
-  void AddJYRecord(const CJiaYeCommByZhu& record) { jyRecords_.push_back(record); }
+  void AddJYRecord(const CJiaYeCommByZhu& record) { KxAssertWriteOpen(this, "CKxAcLiang::AddJYRecord"); jyRecords_.push_back(record); }
   // Re-attaches the records of column oldColumn to newColumn; nonzero when any was found.
   int SetJiaYeCommZhu(AcDbHandle oldColumn, AcDbHandle newColumn);
   // Removes the records of the column: all of them with all != 0, else the first; nonzero when
   // any was removed.
   int DelJiaYeComm(AcDbHandle column, int all);
+
+  // Joint zones of high-strength concrete, in the order they were set. The beam keeps its own
+  // copies: SetJD_HighTQD copies the records given (an empty list clears them); the getters
+  // append new copies that the caller deletes. GetJD_HighTQDReplaceH is the form the calculation
+  // reads: the same records, their length texts as they were set (the reader evaluates "h").
+  // A beam in a drawing that is not open for write answers eNotOpenForWrite and keeps its zones.
+  Acad::ErrorStatus SetJD_HighTQD(const AcArray<CJD_HighTQD*>& zones);
+  void GetJD_HighTQD(AcArray<CJD_HighTQD*>& out) const;
+  void GetJD_HighTQDReplaceH(AcArray<CJD_HighTQD*>& out) const { GetJD_HighTQD(out); }
+  int GetJD_HighTQDCount() const { return static_cast<int>(jdZones_.size()); }
 
   // Type-name filters for selections; the caller frees the list with acutRelRb. All beam kinds.
   static int GetFilterForLiang(resbuf*& filter);
@@ -121,7 +136,7 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   static int TypeFilter(const ACHAR* dxfName, resbuf*& filter);
 
  private:
-  void setBit(int bit, int on) { liangType_ = on ? (liangType_ | bit) : (liangType_ & ~bit); }
+  void setBit(int bit, int on) { KxAssertWriteOpen(this, "CKxAcLiang::setBit"); liangType_ = on ? (liangType_ | bit) : (liangType_ & ~bit); }
   double height_ = 0;
   bool bjm_ = false;
   int liangType_ = 0;
@@ -135,4 +150,5 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   int showInfo_ = 0;
   double textDist_ = 0;
   std::vector<CJiaYeCommByZhu> jyRecords_;
+  std::vector<CJD_HighTQD> jdZones_;
 };

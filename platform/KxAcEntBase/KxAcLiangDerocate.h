@@ -4,6 +4,7 @@
 #pragma once
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "arx/db/Handle.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAcLiangDerocate : public CKxAcOneLineEnt {
   ACRX_DECLARE_MEMBERS(CKxAcLiangDerocate)
@@ -12,9 +13,9 @@ class CKxAcLiangDerocate : public CKxAcOneLineEnt {
   ~CKxAcLiangDerocate() override;
 
   AcDbHandle GetLianghd() const { return liang_; }
-  void SetLianghd(AcDbHandle beam) { liang_ = beam; }
+  void SetLianghd(AcDbHandle beam) { KxAssertWriteOpen(this, "CKxAcLiangDerocate::SetLianghd"); liang_ = beam; }
   CGeBorder GetLiangbrd() const { return liangBrd_; }
-  void SetLiangbrd(const CGeBorder& border) { liangBrd_ = border; }
+  void SetLiangbrd(const CGeBorder& border) { KxAssertWriteOpen(this, "CKxAcLiangDerocate::SetLiangbrd"); liangBrd_ = border; }
 
   std::string DrawStyle() const override { return "beam-decoration"; }
 

@@ -2,12 +2,21 @@
 // (CKxAcLiangKua records), one span width, and the cantilever kind of the group (bit 1 at the
 // start, bit 2 at the end). It lies on the layer "LIANGZZ"; its outline is the band of the span
 // width (centred) along each span, and it draws the span lines.
+//
+// Order of spans: span 0 begins at the first support and span i + 1 begins where span i ends, up
+// to the last support; the first support is the end of the beam where the spans were begun, so
+// a beam drawn right to left has its first span at the right. Nothing reorders them: a split
+// keeps the order in both parts (first from the first support up to the point), the span data
+// set has one row per span in that order, and the "start" of the cantilever kind is the first
+// support. Whoever walks the beams of the group in another order (a border chain along a fixed
+// direction) takes the direction of the spans from the first support.
 #pragma once
 #include <vector>
 
 #include "KxAcEntBase/KxAcEntity.h"
 #include "KxAcEntBase/KxAcLiangKua.h"
 #include "arx/AcArray.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class NDataModelDataSet;
 
@@ -30,13 +39,13 @@ class CKxAcLiangZZ : public CKxAcEntity {
   // Span i (0 ... count - 1 along the beam), owned by the entity; null outside that range.
   CKxAcLiangKua* GetKua(int i);
   const CKxAcLiangKua* GetKua(int i) const;
-  void AddKua(const CKxAcLiangKua& kua) { spans_.push_back(kua); }
-  void RemoveAllKua() { spans_.clear(); }
+  void AddKua(const CKxAcLiangKua& kua) { KxAssertWriteOpen(this, "CKxAcLiangZZ::AddKua"); spans_.push_back(kua); }
+  void RemoveAllKua() { KxAssertWriteOpen(this, "CKxAcLiangZZ::RemoveAllKua"); spans_.clear(); }
 
   double GetKuaWidth() const { return width_; }
-  void SetKuaWidth(double width) { width_ = width; }
+  void SetKuaWidth(double width) { KxAssertWriteOpen(this, "CKxAcLiangZZ::SetKuaWidth"); width_ = width; }
   int GetXTLX() const { return xtlx_; }
-  void SetXTLX(int kind) { xtlx_ = kind; }
+  void SetXTLX(int kind) { KxAssertWriteOpen(this, "CKxAcLiangZZ::SetXTLX"); xtlx_ = kind; }
 
   // The supports: the begin of the first span, then the end of every span (count + 1 points;
   // none without spans). out is replaced.

@@ -8,6 +8,7 @@
 #include "arx/db/Filer.h"
 #include "arx/db/Polyline.h"
 #include "arx/ge/Matrix3d.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 ACRX_DEFINE_MEMBERS(CKxAcLineEnt, CKxAcEntity, L"KXACLINEENT")
 
@@ -15,6 +16,7 @@ CKxAcLineEnt::CKxAcLineEnt() = default;
 CKxAcLineEnt::~CKxAcLineEnt() = default;
 
 void CKxAcLineEnt::setWidth(double width) {
+  KxAssertWriteOpen(this, "CKxAcLineEnt::setWidth");
   leftWidth_ = width_ > 0 ? leftWidth_ * width / width_ : width / 2;
   width_ = width;
 }
@@ -33,6 +35,7 @@ AcGePoint3d CKxAcLineEnt::getPointAt(int i) const {
 }
 
 void CKxAcLineEnt::setPointAt(int i, const AcGePoint3d& p) {
+  KxAssertWriteOpen(this, "CKxAcLineEnt::setPointAt");
   checkVertex(i);
   points_[static_cast<size_t>(i)] = p;
 }
@@ -43,11 +46,13 @@ double CKxAcLineEnt::getBulgeAt(int i) const {
 }
 
 void CKxAcLineEnt::setBulgeAt(int i, double bulge) {
+  KxAssertWriteOpen(this, "CKxAcLineEnt::setBulgeAt");
   checkSegment(i);
   bulges_[static_cast<size_t>(i)] = bulge;
 }
 
 void CKxAcLineEnt::setVertices(const std::vector<AcGePoint3d>& points, const std::vector<double>& bulges) {
+  KxAssertWriteOpen(this, "CKxAcLineEnt::setVertices");
   points_ = points;
   bulges_.assign(points.size() > 1 ? points.size() - 1 : 0, 0.0);
   for (size_t i = 0; i < bulges_.size() && i < bulges.size(); ++i) bulges_[i] = bulges[i];

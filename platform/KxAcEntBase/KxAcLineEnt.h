@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KxAcEntBase/KxAcEntity.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAcLineEnt : public CKxAcEntity {
   ACRX_DECLARE_MEMBERS(CKxAcLineEnt)
@@ -16,7 +17,7 @@ class CKxAcLineEnt : public CKxAcEntity {
   // Keeps the left width in proportion, so a centred entity stays centred.
   void setWidth(double width);
   double GetLeftWidth() const { return leftWidth_; }
-  void SetLeftWidth(double leftWidth) { leftWidth_ = leftWidth; }
+  void SetLeftWidth(double leftWidth) { KxAssertWriteOpen(this, "CKxAcLineEnt::SetLeftWidth"); leftWidth_ = leftWidth; }
   double GetRightWidth() const { return width_ - leftWidth_; }
 
   int numVerts() const { return static_cast<int>(points_.size()); }
@@ -26,8 +27,8 @@ class CKxAcLineEnt : public CKxAcEntity {
   // The bulge of segment i (from vertex i to i + 1); positive is counter-clockwise.
   double getBulgeAt(int i) const;
   void setBulgeAt(int i, double bulge);
-  virtual void setStartPoint(const AcGePoint3d& p) { setPointAt(0, p); }
-  virtual void setEndPoint(const AcGePoint3d& p) { setPointAt(numVerts() - 1, p); }
+  virtual void setStartPoint(const AcGePoint3d& p) { KxAssertWriteOpen(this, "CKxAcLineEnt::setStartPoint"); setPointAt(0, p); }
+  virtual void setEndPoint(const AcGePoint3d& p) { KxAssertWriteOpen(this, "CKxAcLineEnt::setEndPoint"); setPointAt(numVerts() - 1, p); }
 
   // Plan length of the centre line.
   double GetCenterLength() const;

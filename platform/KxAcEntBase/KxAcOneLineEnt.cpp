@@ -6,6 +6,7 @@
 
 #include "KxAcEntBase/PlanGeom.h"
 #include "arx/db/Filer.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 ACRX_DEFINE_MEMBERS(CKxAcOneLineEnt, CKxAcLineEnt, L"KXACONELINEENT")
 
@@ -33,6 +34,7 @@ void CKxAcOneLineEnt::Resign(const AcGePoint3d& begin, const AcGePoint3d& end) {
 }
 
 void CKxAcOneLineEnt::setPointAt(int i, const AcGePoint3d& p) {
+  KxAssertWriteOpen(this, "CKxAcOneLineEnt::setPointAt");
   if (i != 0 && i != 1) throw std::out_of_range("CKxAcOneLineEnt: vertex index " + std::to_string(i));
   CKxAcLineEnt::setPointAt(i, p);
 }
@@ -40,6 +42,7 @@ void CKxAcOneLineEnt::setPointAt(int i, const AcGePoint3d& p) {
 CGeBorder CKxAcOneLineEnt::GetBorder() const { return CGeBorder(GetBeginPoint(), GetEndPoint(), GetBulge(), objectId()); }
 
 void CKxAcOneLineEnt::SetBorder(const CGeBorder& border) {
+  KxAssertWriteOpen(this, "CKxAcOneLineEnt::SetBorder");
   Resign(border.GetPointBegin(), border.GetPointEnd());
   SetBulge(border.GetBulge());
 }

@@ -7,6 +7,7 @@
 #include "KxAcEntBase/KxAcLineEnt.h"
 #include "KxAcEntData/OdBGLine.h"
 #include "KxCadBase/GeBorder.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAcOneLineEnt : public CKxAcLineEnt {
   ACRX_DECLARE_MEMBERS(CKxAcOneLineEnt)
@@ -18,7 +19,7 @@ class CKxAcOneLineEnt : public CKxAcLineEnt {
   AcGePoint3d GetBeginPoint() const { return getPointAt(0); }
   AcGePoint3d GetEndPoint() const { return getPointAt(1); }
   double GetBulge() const { return getBulgeAt(0); }
-  void SetBulge(double bulge) { setBulgeAt(0, bulge); }
+  void SetBulge(double bulge) { KxAssertWriteOpen(this, "CKxAcOneLineEnt::SetBulge"); setBulgeAt(0, bulge); }
   // Sets both ends anew and keeps the bulge.
   void Resign(const AcGePoint3d& begin, const AcGePoint3d& end);
   // The centre line as a border attached to this entity (null id outside a database), tags 0.
@@ -45,13 +46,13 @@ class CKxAcOneLineEnt : public CKxAcLineEnt {
   double GetLength() const { return GetCenterLength(); }
 
   int GetBGMode() const { return bgLine_.GetMode(); }
-  void SetBGMode(int mode) { bgLine_.SetMode(mode); }
+  void SetBGMode(int mode) { KxAssertWriteOpen(this, "CKxAcOneLineEnt::SetBGMode"); bgLine_.SetMode(mode); }
   double GetStartDibg() const { return bgLine_.GetStartDibg(); }
   double GetEndDibg() const { return bgLine_.GetEndDibg(); }
   double GetStartDingbg() const { return bgLine_.GetStartDingbg(); }
   double GetEndDingbg() const { return bgLine_.GetEndDingbg(); }
-  void SetDibg(double start, double end) { bgLine_.SetDibg(start, end); }
-  void SetDingbg(double start, double end) { bgLine_.SetDingbg(start, end); }
+  void SetDibg(double start, double end) { KxAssertWriteOpen(this, "CKxAcOneLineEnt::SetDibg"); bgLine_.SetDibg(start, end); }
+  void SetDingbg(double start, double end) { KxAssertWriteOpen(this, "CKxAcOneLineEnt::SetDingbg"); bgLine_.SetDingbg(start, end); }
   // The elevation line, owned by the entity (never null); valid while the entity lives.
   OdBGLine* GetBGData() { return &bgLine_; }
   const OdBGLine* GetBGData() const { return &bgLine_; }

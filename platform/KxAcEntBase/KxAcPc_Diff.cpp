@@ -7,6 +7,7 @@
 #include "arx/db/Filer.h"
 #include "arx/db/Polyline.h"
 #include "arx/ge/Matrix3d.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 ACRX_DEFINE_CREATABLE(CKxAcPc_Diff, CKxAcEntity, L"KXACPCDIFF")
 
@@ -14,6 +15,7 @@ CKxAcPc_Diff::CKxAcPc_Diff() = default;
 CKxAcPc_Diff::~CKxAcPc_Diff() = default;
 
 void CKxAcPc_Diff::SetCentPoly(const AcDbPolyline& centre) {
+  KxAssertWriteOpen(this, "CKxAcPc_Diff::SetCentPoly");
   pts_.clear();
   bulges_.clear();
   if (centre.numVerts() < 2) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KxAcEntBase/KxAcEntity.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAcPc_Diff : public CKxAcEntity {
   ACRX_DECLARE_MEMBERS(CKxAcPc_Diff)
@@ -20,7 +21,7 @@ class CKxAcPc_Diff : public CKxAcEntity {
   // The centre line as an open polyline (replacing what it held).
   void GetCentPoly(AcDbPolyline& centre) const;
   double GetWidth() const { return width_; }
-  void SetWidth(double width) { width_ = width; }
+  void SetWidth(double width) { KxAssertWriteOpen(this, "CKxAcPc_Diff::SetWidth"); width_ = width; }
 
   // One band per segment of the centre line.
   std::vector<std::vector<AcGePoint3d>> GetOutlines() const override;

@@ -2,6 +2,7 @@
 // that opening's lintel (IsAsGL).
 #pragma once
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAcQuanLiang : public CKxAcLiang {
   ACRX_DECLARE_MEMBERS(CKxAcQuanLiang)
@@ -12,7 +13,7 @@ class CKxAcQuanLiang : public CKxAcLiang {
 
   bool AcceptsComType(int type) const override { return type == 105; }
   int IsAsGL() const { return asGL_ ? 1 : 0; }
-  void SetAsGL(int asGL) { asGL_ = asGL != 0; }
+  void SetAsGL(int asGL) { KxAssertWriteOpen(this, "CKxAcQuanLiang::SetAsGL"); asGL_ = asGL != 0; }
   std::string DrawStyle() const override { return "beam-ring"; }
 
   static int GetFilterForQuanLiang(resbuf*& filter);

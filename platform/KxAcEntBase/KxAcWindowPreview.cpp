@@ -2,6 +2,7 @@
 #include "KxAcEntBase/KxAcWindowPreview.h"
 
 #include "arx/gi/WorldDraw.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 ACRX_DEFINE_CREATABLE(CKxAcWindowPreview, AcDbEntity, L"KXACWINDOWPREVIEW")
 
@@ -12,6 +13,7 @@ CKxAcWindowPreview::CKxAcWindowPreview(const AcGePoint3d& begin, const AcGePoint
 CKxAcWindowPreview::~CKxAcWindowPreview() = default;
 
 void CKxAcWindowPreview::SetDWHPos(int code) {
+  KxAssertWriteOpen(this, "CKxAcWindowPreview::SetDWHPos");
   if (code >= kBeforeStart && code <= kBeyondEnd) pos_ = code;
 }
 

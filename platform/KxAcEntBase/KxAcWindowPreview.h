@@ -2,6 +2,7 @@
 // and the nearer end of the run, drawn while the user drags and never added to a drawing.
 #pragma once
 #include "arx/db/Entity.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAcDwhEnt;
 
@@ -18,17 +19,17 @@ class CKxAcWindowPreview : public AcDbEntity {
 
   AcGePoint3d GetPointBegin() const { return begin_; }
   AcGePoint3d GetPointEnd() const { return end_; }
-  void SetPointBegin(const AcGePoint3d& p) { begin_ = p; }
-  void SetPointEnd(const AcGePoint3d& p) { end_ = p; }
+  void SetPointBegin(const AcGePoint3d& p) { KxAssertWriteOpen(this, "CKxAcWindowPreview::SetPointBegin"); begin_ = p; }
+  void SetPointEnd(const AcGePoint3d& p) { KxAssertWriteOpen(this, "CKxAcWindowPreview::SetPointEnd"); end_ = p; }
   // Nonzero: the preview draws its stretch itself; 0 draws nothing.
   int GetDrawSelf() const { return drawSelf_; }
-  void SetDrawSelf(int drawSelf) { drawSelf_ = drawSelf; }
+  void SetDrawSelf(int drawSelf) { KxAssertWriteOpen(this, "CKxAcWindowPreview::SetDrawSelf"); drawSelf_ = drawSelf; }
   // 1 while the cursor lies to the left of the run; kept for the drawing, no effect on points.
   int GetLeftSide() const { return leftSide_; }
-  void SetLeftSide(int left) { leftSide_ = left; }
+  void SetLeftSide(int left) { KxAssertWriteOpen(this, "CKxAcWindowPreview::SetLeftSide"); leftSide_ = left; }
   // The opening the preview belongs to; not owned, may be null.
   CKxAcDwhEnt* GetAttachDWH() const { return opening_; }
-  void SetAttachDWH(CKxAcDwhEnt* opening) { opening_ = opening; }
+  void SetAttachDWH(CKxAcDwhEnt* opening) { KxAssertWriteOpen(this, "CKxAcWindowPreview::SetAttachDWH"); opening_ = opening; }
   // Codes outside 0-3 are refused and leave the code as it was.
   int GetDWHPos() const { return pos_; }
   void SetDWHPos(int code);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "KxAcEntBase/KxAcLiangZZ.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxDataSet/NDataModelDataSet.h"
 #include "KxProjectDb/ProjectData.h"
 #include "KxYvGjDataService/KXLiangInputDataSet.h"

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "KxCadBase/GeosShape.h"
+
 namespace kxplan {
 
 namespace {
@@ -11,29 +13,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 AcGeVector3d leftOf(const AcGeVector3d& d) { return {-d.y, d.x, 0}; }
 
-double cross2(const AcGeVector3d& a, const AcGeVector3d& b) { return a.x * b.y - a.y * b.x; }
-
-// Segments a-b and c-d meet (touching counts).
-bool segmentsMeet(const AcGePoint3d& a, const AcGePoint3d& b, const AcGePoint3d& c, const AcGePoint3d& d) {
-  auto orient = [](const AcGePoint3d& p, const AcGePoint3d& q, const AcGePoint3d& r) {
-    double v = cross2(q - p, r - p);
-    return v > 0 ? 1 : (v < 0 ? -1 : 0);
-  };
-  auto onSeg = [](const AcGePoint3d& p, const AcGePoint3d& q, const AcGePoint3d& r) {
-    return std::min(p.x, r.x) <= q.x && q.x <= std::max(p.x, r.x) && std::min(p.y, r.y) <= q.y && q.y <= std::max(p.y, r.y);
-  };
-  int o1 = orient(a, b, c), o2 = orient(a, b, d), o3 = orient(c, d, a), o4 = orient(c, d, b);
-  if (o1 != o2 && o3 != o4) return true;
-  if (o1 == 0 && onSeg(a, c, b)) return true;
-  if (o2 == 0 && onSeg(a, d, b)) return true;
-  if (o3 == 0 && onSeg(c, a, d)) return true;
-  if (o4 == 0 && onSeg(c, b, d)) return true;
-  return false;
-}
-
-bool inBox(const AcGePoint3d& p, const AcDbExtents& box) {
-  return p.x >= box.minPoint().x && p.x <= box.maxPoint().x && p.y >= box.minPoint().y && p.y <= box.maxPoint().y;
-}
 }  // namespace
 
 bool arcFromBulge(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, Arc& arc) {
@@ -155,13 +134,7 @@ AcDbExtents extentsOf(const Polygon& poly) {
 
 bool pointInPolygon(const AcGePoint3d& p, const Polygon& poly) {
   if (poly.size() < 3) return false;
-  if (distanceToOutline(p, poly) <= 1e-9) return true;
-  bool inside = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const AcGePoint3d &a = poly[i], &b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-  }
-  return inside;
+  return CGeosShape(poly).Covers(p);
 }
 
 double distanceToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
@@ -188,20 +161,7 @@ bool hitsOutline(const AcGePoint3d& p, double aperture, const Polygon& poly, boo
 
 bool outlineMeetsBox(const Polygon& poly, const AcDbExtents& box, bool closed) {
   if (poly.empty() || box.isEmpty()) return false;
-  for (const AcGePoint3d& p : poly)
-    if (inBox(p, box)) return true;
-  const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
-  AcGePoint3d corners[4] = {{lo.x, lo.y, 0}, {hi.x, lo.y, 0}, {hi.x, hi.y, 0}, {lo.x, hi.y, 0}};
-  if (closed && pointInPolygon(corners[0], poly)) return true;
-  size_t n = poly.size();
-  size_t edges = closed && n > 2 ? n : n - 1;
-  for (size_t i = 0; i < edges; ++i) {
-    const AcGePoint3d& a = poly[i];
-    const AcGePoint3d& b = poly[(i + 1) % n];
-    for (int k = 0; k < 4; ++k)
-      if (segmentsMeet(a, b, corners[k], corners[(k + 1) % 4])) return true;
-  }
-  return false;
+  return CGeosShape(poly, closed).Distance(CGeosShape::Rectangle(box.minPoint(), box.maxPoint())) <= 0;
 }
 
 }  // namespace kxplan

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "arx/db/Entity.h"
+#include "KxAcEntBase/WriteOpen.h"
 
 class CKxAxisLine : public AcDbEntity {
   ACRX_DECLARE_MEMBERS(CKxAxisLine)
@@ -17,13 +18,13 @@ class CKxAxisLine : public AcDbEntity {
 
   AcGePoint3d GetBeginPoint() const { return begin_; }
   AcGePoint3d GetEndPoint() const { return end_; }
-  void SetPoints(const AcGePoint3d& begin, const AcGePoint3d& end) { begin_ = begin; end_ = end; }
+  void SetPoints(const AcGePoint3d& begin, const AcGePoint3d& end) { KxAssertWriteOpen(this, "CKxAxisLine::SetPoints"); begin_ = begin; end_ = end; }
   const std::wstring& GetLabel() const { return label_; }
-  void SetLabel(const std::wstring& label) { label_ = label; }
+  void SetLabel(const std::wstring& label) { KxAssertWriteOpen(this, "CKxAxisLine::SetLabel"); label_ = label; }
   int GetLabelEnds() const { return labelEnds_; }
-  void SetLabelEnds(int ends) { labelEnds_ = ends & (kLabelAtStart | kLabelAtEnd); }
+  void SetLabelEnds(int ends) { KxAssertWriteOpen(this, "CKxAxisLine::SetLabelEnds"); labelEnds_ = ends & (kLabelAtStart | kLabelAtEnd); }
   double GetBubbleRadius() const { return bubbleRadius_; }
-  void SetBubbleRadius(double r) { bubbleRadius_ = r; }
+  void SetBubbleRadius(double r) { KxAssertWriteOpen(this, "CKxAxisLine::SetBubbleRadius"); bubbleRadius_ = r; }
   // Centre of the bubble beyond the start (atEnd false) or the end: one radius past the line.
   AcGePoint3d BubbleCentre(bool atEnd) const;
 

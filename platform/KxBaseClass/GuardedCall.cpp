@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mfc/CException.h"
+#include "script/InputQueue.h"
 #include "script/Text.h"
 
 CKxFaultHook& CKxFaultHook::Instance() {
@@ -33,6 +34,14 @@ void CKxFaultHook::Pass(const char* file, int line, void* address) {
   fault.text = script::fromUtf8(name) + L":" + std::to_wstring(line) + L": " + text_;
   throw fault;
 }
+
+namespace {
+// The script line "*fault*" arms the hook for the next guard point, as a test would.
+const bool kFaultLineArms = [] {
+  script::InputQueue::instance().setFaultHandler([](const script::Input&) { CKxFaultHook::Instance().Arm(); });
+  return true;
+}();
+}  // namespace
 
 __attribute__((noinline)) void KxGuardPoint(const char* file, int line) {
   CKxFaultHook::Instance().Pass(file, line, __builtin_return_address(0));

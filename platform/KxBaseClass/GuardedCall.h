@@ -6,10 +6,10 @@
 // code passes guard points with KX_GUARD_POINT(), and platform calls pass them too (every open
 // through CKxAcDbOpenAction), so that a fault can be raised from inside a platform call.
 //
-// Choices where the original leaves the inner working open:
+// Choices made here:
 // - The filter runs after the body's scope objects were destroyed (C++ unwinds before a catch
 //   block runs), so the saver sees every guarded object closed.
-// - Verdict 1 returns normally; verdict 0 rethrows the original exception object to the caller;
+// - Verdict 1 returns normally; verdict 0 rethrows the exception object to the caller;
 //   verdict -1 cannot resume at the fault (it would fault again) and is treated as 1.
 #pragma once
 #include <functional>

@@ -10,6 +10,7 @@
 #include <cwctype>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace kxcommon {
 
@@ -78,6 +79,11 @@ void Split(const CString& text, const CString& separators, CStringArray& out) {
   }
 }
 
+int GetNear(double value) {
+  if (!(std::fabs(value) < 2147483647.0)) return 0;
+  return static_cast<int>(std::lround(value));
+}
+
 namespace {
 
 struct StageClock {
@@ -131,6 +137,106 @@ int IsRangeInsect(double lo1, double hi1, double lo2, double hi2, int mode, doub
   if (lo2 > hi2) std::swap(lo2, hi2);
   const double gap = std::max(lo1, lo2) - std::min(hi1, hi2);
   return (mode ? gap <= tol : gap < -tol) ? 1 : 0;
+}
+
+int GetEquationResult(double a, double b, double c, CArray<double>& roots) {
+  roots.RemoveAll();
+  if (CompareDbl(a, 0) == 0) {
+    if (CompareDbl(b, 0) == 0) return 0;
+    roots.Add(-c / b);
+    return 1;
+  }
+  const double disc = b * b - 4 * a * c;
+  if (disc < 0) return 0;
+  if (disc == 0) {
+    roots.Add(-b / (2 * a));
+    return 1;
+  }
+  const double r = std::sqrt(disc);
+  double t1 = (-b - r) / (2 * a), t2 = (-b + r) / (2 * a);
+  if (t1 > t2) std::swap(t1, t2);
+  roots.Add(t1);
+  roots.Add(t2);
+  return 2;
+}
+
+namespace {
+
+// Recursive descent over expr := term (('+'|'-') term)*, term := factor (('*'|'/') factor)*,
+// factor := ('+'|'-') factor | number | '(' expr ')'.
+class ExprParser {
+ public:
+  explicit ExprParser(const wchar_t* text) : p_(text) {}
+  bool Parse(double& value) {
+    if (!expr(value)) return false;
+    skip();
+    return *p_ == 0;
+  }
+
+ private:
+  void skip() {
+    while (std::iswspace(*p_)) ++p_;
+  }
+  bool expr(double& v) {
+    if (!term(v)) return false;
+    for (;;) {
+      skip();
+      const wchar_t op = *p_;
+      if (op != L'+' && op != L'-') return true;
+      ++p_;
+      double r = 0;
+      if (!term(r)) return false;
+      v = op == L'+' ? v + r : v - r;
+    }
+  }
+  bool term(double& v) {
+    if (!factor(v)) return false;
+    for (;;) {
+      skip();
+      const wchar_t op = *p_;
+      if (op != L'*' && op != L'/') return true;
+      ++p_;
+      double r = 0;
+      if (!factor(r)) return false;
+      if (op == L'/' && r == 0) return false;
+      v = op == L'*' ? v * r : v / r;
+    }
+  }
+  bool factor(double& v) {
+    skip();
+    if (*p_ == L'+' || *p_ == L'-') {
+      const bool neg = *p_ == L'-';
+      ++p_;
+      if (!factor(v)) return false;
+      if (neg) v = -v;
+      return true;
+    }
+    if (*p_ == L'(') {
+      ++p_;
+      if (!expr(v)) return false;
+      skip();
+      if (*p_ != L')') return false;
+      ++p_;
+      return true;
+    }
+    const wchar_t* start = p_;
+    while (std::iswdigit(*p_) || *p_ == L'.') ++p_;
+    if (p_ == start) return false;
+    const std::wstring number(start, p_);
+    if (number.find(L'.') != number.rfind(L'.') || number == L".") return false;
+    v = std::wcstod(number.c_str(), nullptr);
+    return std::isfinite(v);
+  }
+  const wchar_t* p_;
+};
+
+}  // namespace
+
+double Calc(const CString& expression, bool* ok) {
+  double v = 0;
+  const bool good = ExprParser(expression.GetString()).Parse(v);
+  if (ok) *ok = good;
+  return good ? v : 0;
 }
 
 }  // namespace kxcommon

@@ -36,6 +36,18 @@ int IsNumeric(const wchar_t* text);
 // Splits text at each character of separators into out (cleared first). Empty pieces are kept,
 // so "a;;b" gives three pieces; an empty text gives none.
 void Split(const CString& text, const CString& separators, CStringArray& out);
+// The real roots of a*t^2 + b*t + c = 0 into roots (cleared first), ascending; a double root
+// counts once. With a = 0 (by CompareDbl) the linear equation; no equation (a = b = 0) has no
+// root. Answers the number of roots.
+int GetEquationResult(double a, double b, double c, CArray<double>& roots);
+// The value of an arithmetic expression of decimal numbers, + - * /, unary signs and
+// parentheses ("0.5*600", "-(1+2)/4"); blanks are allowed between the parts. A text that is no
+// such expression, and a division by zero, answer 0 with *ok false.
+double Calc(const CString& expression, bool* ok = nullptr);
+
+// The nearest whole number, halves away from zero (a beam width of 299.6 is 300); values beyond
+// the 32-bit range, and NaN, give 0.
+int GetNear(double value);
 
 // Numbered stage clocks: BeginClock starts clock n, EndClock adds the time since then to its
 // total; ReleaseAllClock resets every clock and ShowAllClock reports them. They only measure:

@@ -1,6 +1,8 @@
 // Parameter lists.
 #include "KxBaseClass/Parms.h"
 
+#include "KxBaseClass/KxCommon.h"
+
 void CParms::Add(const CString& name, const CString& value) {
   if (CParm* p = GetParm(name)) {
     p->SetParmValue(value);
@@ -18,6 +20,17 @@ CParm* CParms::GetParm(const CString& name) {
 double CParms::GetValueAsDouble(const CString& name) {
   const CParm* p = GetParm(name);
   return p ? std::wcstod(static_cast<const wchar_t*>(p->GetParmValue()), nullptr) : 0.0;
+}
+
+int CParms::GetValueAsDouble(const CString& name, double& value) const {
+  for (const CParm& p : parms_) {
+    if (p.GetParmName() != name) continue;
+    const wchar_t* text = p.GetParmValue();
+    if (!kxcommon::IsNumeric(text)) return 0;
+    value = std::wcstod(text, nullptr);
+    return 1;
+  }
+  return 0;
 }
 
 CString CParms::GetParmsInfo(int) const {

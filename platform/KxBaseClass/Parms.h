@@ -29,6 +29,9 @@ class CParms {
   // The value as a number (read the _wtof way: a text without a leading number gives 0); 0 for
   // a name the list does not hold.
   double GetValueAsDouble(const CString& name);
+  // Checked form: 1 with the value when the name holds a decimal number (kxcommon::IsNumeric);
+  // 0, value untouched, when the name is missing or its text is no number.
+  int GetValueAsDouble(const CString& name, double& value) const;
   // The text shown for the list: one "name:value" a line, in list order, lines joined by "\n".
   // The mode is not read (every caller asks for 0).
   CString GetParmsInfo(int mode) const;

@@ -203,6 +203,27 @@ AcGePoint3d CGeBorder::GetPtAtPerpDist(const AcGePoint3d& onBorder, double d) co
   return AcGePoint3d(q.x - t.y * d, q.y + t.x * d, onBorder.z);
 }
 
+int CGeBorder::GetPtAtDist(const AcGePoint3d& from, double dist, AcGePoint3d& pt, double& param) const {
+  if (IsNull()) {
+    pt = begin_;
+    param = 0;
+    return 0;
+  }
+  const double len = GetLength();
+  param = paramOf(*this, from) + dist / len;
+  pt = GetPointAtParam(param);
+  const double slack = kOnTol / len;
+  return param >= -slack && param <= 1 + slack ? 1 : 0;
+}
+
+void CGeBorder::MoveByZoom(const AcGeVector3d& dir, double dist) {
+  if (IsNull()) return;
+  const double d = dir.dotProduct(GetLeftVector()) >= 0 ? dist : -dist;
+  const AcGePoint3d b = GetPtAtPerpDist(begin_, d), e = GetPtAtPerpDist(end_, d);
+  begin_ = b;
+  end_ = e;
+}
+
 void CGeBorder::ResignInTrack(const AcGePoint3d& from, const AcGePoint3d& to) {
   if (IsNull()) return;
   double t1 = paramOf(*this, from), t2 = paramOf(*this, to);
@@ -322,4 +343,28 @@ int CGeBorder::IntersectWith(const AcDbPolyline& outline, AcArray<AcGePoint3d>& 
   }
   for (size_t i = before; i < pts.size(); ++i) out.append(AcGePoint3d(pts[i].x, pts[i].y, 0));
   return out.length();
+}
+
+int CGeBorder::IntersectWith(const CGeBorder& other, AcArray<AcGePoint3d>& out, double tolerance) const {
+  const AcGeTol tol(tolerance, AcGeContext::gTol.equalVector());
+  std::vector<AcGePoint2d> pts;
+  for (const AcGePoint3d& o : out) pts.push_back(AcGePoint2d(o.x, o.y));
+  const size_t before = pts.size();
+  crossPieces(plan(begin_), plan(end_), IsArc() ? bulge_ : 0, plan(other.begin_), plan(other.end_),
+              other.IsArc() ? other.bulge_ : 0, tol, pts);
+  for (size_t i = before; i < pts.size(); ++i) out.append(AcGePoint3d(pts[i].x, pts[i].y, 0));
+  return out.length();
+}
+
+int CGeBorder::IsPerpTo(const CGeBorder& other, double angTol) const {
+  if (IsNull() || other.IsNull() || IsArc() || other.IsArc()) return 0;
+  const AcGeVector3d a = chordDir(begin_, end_), b = chordDir(other.begin_, other.end_);
+  const double angle = std::acos(std::clamp(a.x * b.x + a.y * b.y, -1.0, 1.0));
+  return std::fabs(angle - kPi / 2) <= angTol ? 1 : 0;
+}
+
+int CGeBorder::IsJoinWith(const CGeBorder& other, double tol) const {
+  if (IsNull() || other.IsNull()) return 0;
+  auto near = [tol](const AcGePoint3d& a, const AcGePoint3d& b) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; };
+  return near(begin_, other.begin_) || near(begin_, other.end_) || near(end_, other.begin_) || near(end_, other.end_) ? 1 : 0;
 }

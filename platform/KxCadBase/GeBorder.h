@@ -104,6 +104,14 @@ class CGeBorder {
   AcGePoint3d GetPtAtPerpDist(const AcGePoint3d& onBorder, double d) const;
   // Unit direction of travel at the projection of p (zero for a null border).
   AcGeVector3d GetTanVct(const AcGePoint3d& p) const;
+  // The point at distance dist along the piece from from's projection (towards the end for a
+  // positive dist), with its parameter. 1 when it lies on the piece (parameter within [0, 1],
+  // ends included), 0 when it lies on the extended line or circle beyond an end (pt and param
+  // are set either way). A null border answers 0 with its begin.
+  int GetPtAtDist(const AcGePoint3d& from, double dist, AcGePoint3d& pt, double& param) const;
+  // The parallel copy dist away on the side dir points to (left of the direction of travel when
+  // dir has a left part at the middle, else right); an arc stays concentric with its sweep.
+  void MoveByZoom(const AcGeVector3d& dir, double dist);
   // Cuts the piece down to the stretch from `from` to `to`, keeping its line or circle: both are
   // projected onto it first, and when `to` comes before `from` the stretch runs against the old
   // direction (the bulge changes sign). Attached object and tags stay; a null border stays as is.
@@ -115,10 +123,20 @@ class CGeBorder {
   void Split(const AcArray<AcGePoint3d>& points, CArray<CGeBorder, const CGeBorder&>& pieces) const;
   // 1 when both ends and the middle of other lie on this piece within tol.
   int IsBorderOn(const CGeBorder& other, double tol = kOnTol) const;
+  // 1 when an end of this piece and an end of other lie within tol of each other in plan (the
+  // boundary counts). 0 when either is null.
+  int IsJoinWith(const CGeBorder& other, double tol) const;
   // The points where this border meets the segments of the polyline (its closing segment only
   // when it is closed), appended to out; points within tol of one another count once, touching
   // counts. Answers how many points out holds then.
   int IntersectWith(const AcDbPolyline& outline, AcArray<AcGePoint3d>& out, double tol) const;
+  // The points where this border meets the other piece, both taken as they are (not extended),
+  // appended to out; points within tol of one another count once, touching counts and an overlap
+  // gives its two ends. Answers how many points out holds then.
+  int IntersectWith(const CGeBorder& other, AcArray<AcGePoint3d>& out, double tol) const;
+  // 1 when both are straight and their chords stand at 90 degrees within angTol radians; arcs and
+  // null pieces are never perpendicular.
+  int IsPerpTo(const CGeBorder& other, double angTol) const;
 
   // Plan distance within which a point counts as lying on a piece: the fuzzy tolerance of numbers
   // (KxBaseClass), far below any size a drawing distinguishes.

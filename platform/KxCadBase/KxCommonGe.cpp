@@ -20,6 +20,15 @@ double GetAngleOnXY(const AcGeVector3d& v) {
   return GetRationalAngle(std::atan2(v.y, v.x));
 }
 
+AcGeVector3d GetPositiveVector(const AcGeVector3d& v, double tol) {
+  AcGeVector3d u = v.normal();
+  if (u.isZeroLength()) return u;
+  const double a = GetAngleOnXY(u);
+  const bool nearY = (a >= M_PI / 2 - tol && a < M_PI / 2 + tol) || (a >= 3 * M_PI / 2 - tol && a <= 3 * M_PI / 2 + tol);
+  if (nearY ? u.y < 0 : u.x < 0) u.negate();
+  return u;
+}
+
 int Compare(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) <= kDblTol ? 1 : 0; }
 int Compare(const AcGePoint2d& a, const AcGePoint2d& b) { return a.distanceTo(b) <= kDblTol ? 1 : 0; }
 int Compare(const AcGeVector3d& a, const AcGeVector3d& b) { return (a - b).length() <= kDblTol ? 1 : 0; }

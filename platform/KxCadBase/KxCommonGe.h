@@ -14,6 +14,10 @@ double GetRationalAngle(double angle);
 
 // The polar angle of the vector's plan part, in [0, 2 pi); 0 for a vector without a plan part.
 double GetAngleOnXY(const AcGeVector3d& v);
+// The canonical sense of a direction, as a unit vector: a direction whose plan angle lies
+// within tol of the y axis ([pi/2 - tol, pi/2 + tol) or [3pi/2 - tol, 3pi/2 + tol]) points to
+// +y, any other to +x (a vector of negative y, respectively x, is negated). A zero vector stays zero.
+AcGeVector3d GetPositiveVector(const AcGeVector3d& v, double tol);
 
 // Nonzero when the two are equal: their distance (the length of their difference) is at most
 // kDblTol, the tolerance of the fuzzy number comparison; the boundary counts as equal.

@@ -6,7 +6,13 @@
 #include <limits>
 #include <vector>
 
+#include "KxCadBase/CurvePieces.h"
+#include "KxCadBase/GeosShape.h"
+#include "arx/db/Arc.h"
+#include "arx/db/Line.h"
 #include "arx/db/Polyline.h"
+#include "arx/ge/CircArc3d.h"
+#include "arx/ge/LineSeg3d.h"
 #include "arx/ge/Bulge.h"
 
 namespace {
@@ -46,7 +52,6 @@ int chordCount(const Arc& arc) {
   return std::max(2, static_cast<int>(std::ceil(std::fabs(arc.sweep) / step)));
 }
 
-bool pointInPolygon(const AcGePoint3d& p, const Polygon& poly);
 double distanceToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b);
 void boxOf(const Polygon& poly, double& x0, double& y0, double& x1, double& y1);
 
@@ -96,21 +101,6 @@ Polygon polygon(const AcDbPolyline& pl) {
 
 bool properArea(const Polygon& poly) { return poly.size() >= 3; }
 
-double cross(const AcGePoint3d& o, const AcGePoint3d& a, const AcGePoint3d& b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-bool segmentsCross(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& q1, const AcGePoint3d& q2) {
-  double d1 = cross(q1, q2, p1), d2 = cross(q1, q2, p2), d3 = cross(p1, p2, q1), d4 = cross(p1, p2, q2);
-  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
-}
-
-double segmentDistance(const AcGePoint3d& p1, const AcGePoint3d& p2, const AcGePoint3d& q1, const AcGePoint3d& q2) {
-  if (segmentsCross(p1, p2, q1, q2)) return 0;
-  return std::min({distanceToSegment(p1, q1, q2), distanceToSegment(p2, q1, q2),
-                   distanceToSegment(q1, p1, p2), distanceToSegment(q2, p1, p2)});
-}
-
 double distanceToSeg(const AcGePoint3d& p, const Seg& s) {
   Arc arc;
   if (!arcOf(s.a, s.b, s.bulge, arc)) return distanceToSegment(p, s.a, s.b);
@@ -122,18 +112,6 @@ double distanceToSeg(const AcGePoint3d& p, const Seg& s) {
     return std::min(std::fabs(dc - arc.radius), dEnds);
   }
   return dEnds;
-}
-
-bool pointInPolygon(const AcGePoint3d& p, const Polygon& poly) {
-  // On an edge counts as inside; else the even-odd crossing rule.
-  for (size_t i = 0; i < poly.size(); ++i)
-    if (distanceToSegment(p, poly[i], poly[(i + 1) % poly.size()]) <= 1e-9) return true;
-  bool in = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const AcGePoint3d &a = poly[i], &b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
-  }
-  return in;
 }
 
 double distanceToSegment(const AcGePoint3d& p, const AcGePoint3d& a, const AcGePoint3d& b) {
@@ -164,7 +142,7 @@ int KxPoly::AssignPoly(const AcArray<AcGePoint2d>& pts, const AcArray<double>& b
 bool KxPoly::IsPtIn(const AcDbPolyline& outline, const AcGePoint3d& pt) {
   Polygon poly = polygon(outline);
   if (!properArea(poly)) return false;
-  return pointInPolygon(AcGePoint3d(pt.x, pt.y, 0), poly);
+  return CGeosShape(poly).Covers(pt);
 }
 
 int KxPoly::IsPtOut(const AcDbPolyline& outline, const AcGePoint3d& pt, double tol) {
@@ -182,16 +160,8 @@ int KxPoly::IsIntersectOrCover(const AcDbPolyline& a, const AcDbPolyline& b, dou
   boxOf(pa, ax0, ay0, ax1, ay1);
   boxOf(pb, bx0, by0, bx1, by1);
   if (ax0 > bx1 + tol || bx0 > ax1 + tol || ay0 > by1 + tol || by0 > ay1 + tol) return 0;
-  if (properArea(pb) && pointInPolygon(pa.front(), pb)) return 1;
-  if (properArea(pa) && pointInPolygon(pb.front(), pa)) return 1;
-  // Neither holds a vertex of the other's first: they meet only where their edges come close.
-  for (size_t i = 0; i < pa.size(); ++i) {
-    const AcGePoint3d& p1 = pa[i];
-    const AcGePoint3d& p2 = pa[(i + 1) % pa.size()];
-    for (size_t j = 0; j < pb.size(); ++j)
-      if (segmentDistance(p1, p2, pb[j], pb[(j + 1) % pb.size()]) <= tol) return 1;
-  }
-  return 0;
+  // The distance of two areas is 0 when they cross, touch or one holds the other.
+  return CGeosShape(pa).Distance(CGeosShape(pb)) <= tol ? 1 : 0;
 }
 
 int KxPoly::GetPtIndex(const AcDbPolyline& pl, const AcGePoint3d& pt, double tol) {
@@ -271,4 +241,89 @@ void KxPoly::ResetPlPtAndBugle(AcDbPolyline& pl, const AcArray<AcGePoint3d>& pts
   for (int i = 0; i < pts.length(); ++i)
     pl.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(pts[i].x, pts[i].y), i < bulges.length() ? bulges[i] : 0.0);
   pl.setClosed(closed);
+}
+
+int KxPoly::BreakPlToLineAndArc(AcDbObjectId id, AcArray<AcDbObjectId>& out, int) {
+  AcDbPolyline* pl = nullptr;
+  if (acdbOpenObject(pl, id, AcDb::kForRead) != Acad::eOk || !pl) return 0;
+  AcDbDatabase* db = pl->database();
+  // The pieces are made first and appended after the polyline is closed again.
+  std::vector<AcDbEntity*> pieces;
+  for (unsigned int i = 0; i < pl->numSegments(); ++i) {
+    if (pl->segType(i) == AcDbPolyline::kLine) {
+      AcGeLineSeg3d seg;
+      if (pl->getLineSegAt(i, seg) == Acad::eOk) pieces.push_back(new AcDbLine(seg.startPoint(), seg.endPoint()));
+    } else if (pl->segType(i) == AcDbPolyline::kArc) {
+      AcGeCircArc3d arc;
+      if (pl->getArcSegAt(i, arc) != Acad::eOk) continue;
+      auto* piece = new AcDbArc;
+      if (piece->setFromGeArc(arc) == Acad::eOk) pieces.push_back(piece);
+      else delete piece;
+    }
+  }
+  pl->close();
+  for (AcDbEntity* piece : pieces) kxpieces::Append(db, piece, out);
+  return 1;
+}
+int KxPoly::RemoveVertexNotNeed(AcDbPolyline& pl, int mode) {
+  AcArray<AcGePoint3d> pts;
+  AcArray<double> bulges;
+  GetPlPtAndBugle(pl, pts, bulges);
+  std::vector<AcGePoint3d> p;
+  std::vector<double> b;
+  for (int i = 0; i < pts.length(); ++i) {
+    p.push_back(pts[i]);
+    b.push_back(i < bulges.length() ? bulges[i] : 0.0);
+  }
+  constexpr double kTol = 1e-6;
+  bool changed = true;
+  while (changed && p.size() >= 2) {
+    changed = false;
+    for (size_t i = 0; i < p.size() && p.size() >= 2; ++i) {
+      const size_t prev = (i + p.size() - 1) % p.size(), next = (i + 1) % p.size();
+      const bool repeat = (mode & 1) && p[i].distanceTo(p[prev]) <= kTol && b[prev] == 0;
+      bool inLine = false;
+      if ((mode & 2) && p.size() >= 3 && !repeat && b[prev] == 0 && b[i] == 0) {
+        const double len = p[prev].distanceTo(p[next]);
+        inLine = len > kTol && distanceToSegment(p[i], p[prev], p[next]) <= kTol;
+      }
+      if (repeat || inLine) {
+        p.erase(p.begin() + static_cast<long>(i));
+        b.erase(b.begin() + static_cast<long>(i));
+        changed = true;
+        break;
+      }
+    }
+  }
+  if (p.size() < 2) return 0;
+  AcArray<AcGePoint3d> keptPts;
+  AcArray<double> keptBulges;
+  for (size_t i = 0; i < p.size(); ++i) {
+    keptPts.append(p[i]);
+    keptBulges.append(b[i]);
+  }
+  ResetPlPtAndBugle(pl, keptPts, keptBulges);
+  return 1;
+}
+
+bool KxPoly::IsSame(const AcDbPolyline& a, const AcDbPolyline& b, double tol) {
+  std::vector<Seg> sa = segments(a, true), sb = segments(b, true);
+  if (a.numVerts() == 0 || b.numVerts() == 0) return false;
+  auto within = [tol](const AcDbPolyline& from, const std::vector<Seg>& to) {
+    for (unsigned i = 0; i < from.numVerts(); ++i) {
+      AcGePoint3d v;
+      from.getPointAt(i, v);
+      v.z = 0;
+      double best = std::numeric_limits<double>::infinity();
+      for (const Seg& s : to) best = std::min(best, distanceToSeg(v, s));
+      if (to.empty()) {
+        AcGePoint3d only;
+        from.getPointAt(0, only);
+        best = v.distanceTo(AcGePoint3d(only.x, only.y, 0));
+      }
+      if (!(best <= tol)) return false;
+    }
+    return true;
+  };
+  return within(a, sb) && within(b, sa);
 }

@@ -4,6 +4,7 @@
 // the normal +Z); arcs are followed by chords within 0.5 drawing units where a test needs a polygon.
 #pragma once
 #include "arx/AcArray.h"
+#include "arx/db/ObjectId.h"
 #include "arx/ge/Point2d.h"
 #include "arx/ge/Point3d.h"
 #include "arx/ge/Vector2d.h"
@@ -36,6 +37,16 @@ class KxPoly {
   // an empty polyline or a zero direction. Of equally far points the first along the outline.
   static int GetFarPoint(const AcDbPolyline& pl, const AcGeVector2d& dir, AcGePoint3d& far);
 
+  // Vertex clean-up of an outline taken as closed: mode bit 1 drops a vertex that repeats the one
+  // before it (within 1e-6), bit 2 drops a vertex between two straight segments that run on in
+  // one line (the middle vertex lies within 1e-6 of the chord of its neighbours and between
+  // them). Bulges stay with the segments they start. 0, pl unchanged, when fewer than two
+  // vertices would remain; 1 otherwise.
+  static int RemoveVertexNotNeed(AcDbPolyline& pl, int mode);
+  // 1 when the two outlines are the same shape within tol: every vertex of each lies within tol
+  // of the other's boundary (arcs followed within 0.5); 0 otherwise, also when either is empty.
+  static bool IsSame(const AcDbPolyline& a, const AcDbPolyline& b, double tol);
+
   // The outline as a closed chord polygon (arcs followed within 0.5), z = 0, replacing pts.
   static void GetPolygon(const AcDbPolyline& pl, AcArray<AcGePoint3d>& pts);
 
@@ -43,4 +54,12 @@ class KxPoly {
   static void GetPlPtAndBugle(const AcDbPolyline& pl, AcArray<AcGePoint3d>& pts, AcArray<double>& bulges);
   // Replaces the vertices of pl, keeping whether it is closed; a missing bulge is 0.
   static void ResetPlPtAndBugle(AcDbPolyline& pl, const AcArray<AcGePoint3d>& pts, const AcArray<double>& bulges);
+
+  // One new line or arc per segment of the polyline (the closing one of a closed polyline
+  // included), appended to its database's model space on the current layer, their ids appended
+  // to out in segment order; the polyline stays. Segments of no length give nothing; an arc runs
+  // counter-clockwise about +Z, from the segment's end for a clockwise segment. keepOption is
+  // taken and not used. 1 whenever the entity is a polyline, 0 otherwise (it cannot be opened or
+  // is no polyline).
+  static int BreakPlToLineAndArc(AcDbObjectId pl, AcArray<AcDbObjectId>& out, int keepOption = 0);
 };

@@ -2,21 +2,71 @@
 #include "KxLogicKernel/BGOpr.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "KxAcEntBase/KxAcBan.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxLogicKernel/EntBG.h"
 #include "KxAcEntBase/KxAcWall.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunBG.h"
 #include "KxLogicKernel/KcPubFun.h"
 #include "KxLogicKernel/LineEntBG.h"
 #include "KxProjectDb/ProjectFloorOpr.h"
 #include "KxProjectDb/YvComponentManager.h"
+#include "KxBaseClass/KxCommon.h"
+#include "KxProjectDb/ProjectGdtz.h"
 
 int BGOpr::GetBG(AcDbObjectId id, double& bottom, double& top, int mode) {
   if (mode != 0) return 0;
+  if (std::unique_ptr<CEntBG> slab{GetAreaEntBG(id)}) {
+    bottom = slab->GetLo();
+    top = slab->GetHi();
+    return 1;
+  }
   return KcPubFun::GetDWHBG(id, bottom, top);
+}
+
+CEntBG* BGOpr::GetAreaEntBG(AcDbObjectId area) {
+  CKxAcBan* slab = nullptr;
+  if (acdbOpenObject(slab, area, AcDb::kForRead) != Acad::eOk || !slab) return nullptr;
+  const AcGePlane plane = slab->GetTopPlane();
+  const double top = plane.pointOnPlane().z;
+  auto* record = new CEntBG(top - slab->GetThickness(), top, plane);
+  slab->close();
+  return record;
+}
+
+int BGOpr::FollowBG(AcDbObjectId beam, int beamMode, AcDbObjectId area, int areaMode, const AcGePoint3d&, double) {
+  if ((beamMode != 1 && beamMode != 2) || (areaMode != 1 && areaMode != 2)) return 0;
+  CKxAcLiang* ent = nullptr;
+  if (acdbOpenObject(ent, beam, AcDb::kForRead) != Acad::eOk || !ent) return 0;
+  const AcGePoint3d start = ent->GetBeginPoint(), end = ent->GetEndPoint();
+  const double height = ent->GetHeight();
+  const int comId = ent->GetComId();
+  ent->close();
+  double zs = 0, ze = 0;
+  {
+    CKxAcBan* slab = nullptr;
+    if (acdbOpenObject(slab, area, AcDb::kForRead) != Acad::eOk || !slab) return 0;
+    zs = areaMode == 2 ? slab->GetTopAt(start) : slab->GetBottomAt(start);
+    ze = areaMode == 2 ? slab->GetTopAt(end) : slab->GetBottomAt(end);
+    slab->close();
+  }
+  // The beam's tops and bottoms at its ends.
+  const double topS = beamMode == 2 ? zs : zs + height, topE = beamMode == 2 ? ze : ze + height;
+  int given = beamMode;
+  double startParm = 0, endParm = 0;
+  int ruleMode = 0;
+  if (CProjectGdtz::GetBg(comId, ruleMode, startParm, endParm) && (ruleMode == 1 || ruleMode == 2)) given = ruleMode;
+  if (acdbOpenObject(ent, beam, AcDb::kForWrite) != Acad::eOk || !ent) return 0;
+  ent->SetDingbg(topS, topE);
+  ent->SetDibg(topS - height, topE - height);
+  ent->SetBGMode(given);
+  ent->SetXLiang(kxcommon::CompareDbl(topS, topE) != 0 ? 1 : 0);
+  ent->Invalidate();
+  ent->close();
+  return 1;
 }
 
 int BGOpr::GetDingBG(AcDbObjectId id, double& top, int mode) {
@@ -52,29 +102,6 @@ int BGOpr::GetDingBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z,
   return 1;
 }
 
-int BGOpr::FollowBG(AcDbObjectId beam, int beamMode, AcDbObjectId slab, int slabMode, const AcGePoint3d&, double) {
-  if ((beamMode != 1 && beamMode != 2) || (slabMode != 1 && slabMode != 2)) return 0;
-  CKxAcBan* ban = nullptr;
-  if (acdbOpenObject(ban, slab, AcDb::kForRead) != Acad::eOk) return 0;
-  const double z = slabMode == 2 ? ban->GetDingBG() : ban->GetDiBG();
-  ban->close();
-  CKxAcOneLineEnt* ent = nullptr;
-  if (acdbOpenObject(ent, beam, AcDb::kForWrite) != Acad::eOk) return 0;
-  ent->SetBGMode(beamMode);
-  if (beamMode == 2) ent->SetDingbg(z, z);
-  else ent->SetDibg(z, z);
-  ent->close();
-  return 1;
-}
-
-CEntBG* BGOpr::GetAreaEntBG(AcDbObjectId id) {
-  CKxAcBan* ban = nullptr;
-  if (acdbOpenObject(ban, id, AcDb::kForRead) != Acad::eOk) return nullptr;
-  auto* bg = new CEntBG(ban->GetDiBG(), ban->GetDingBG());
-  ban->close();
-  return bg;
-}
-
 CLineEntBG* BGOpr::GetLineEntBG(AcDbObjectId id) {
   TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(id, AcDb::kForRead, __FILE__, __LINE__);
   if (!ent) return nullptr;
@@ -100,4 +127,18 @@ CLineEntBG* BGOpr::GetLineEntBG(AcDbObjectId id) {
   int floor = -1, height = 0;
   if (!CYvComponentManager::Instance()->GetFloorId(comId, floor) || !CProjectFloorOpr::GetFloorCg(floor, height)) return nullptr;
   return new CLineEntBG(height, height, 0, 0);
+}
+
+int BGOpr::GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode) {
+  double top = 0;
+  if (!GetDingBGAtPoint(beam, pt, top, mode)) return 0;
+  double h = 0;
+  {
+    CKxAcLiang* ent = nullptr;
+    if (acdbOpenObject(ent, beam, AcDb::kForRead) != Acad::eOk || !ent) return 0;
+    h = ent->GetHeight();
+    ent->close();
+  }
+  z = top - h;
+  return 1;
 }

@@ -1,6 +1,7 @@
 // The kernel's elevation operations on components. This stand-in answers for doors, windows
-// and wall openings (their elevations come from KcPubFun::GetDWHBG), and with GetLineEntBG for
-// walls and beams; other objects are not covered and answer 0.
+// and wall openings (their elevations come from KcPubFun::GetDWHBG), for slabs (their top
+// plane and thickness), and with GetLineEntBG for walls and beams; other objects are not
+// covered and answer 0.
 #pragma once
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
@@ -27,11 +28,17 @@ class BGOpr {
   // elevations follow its component (mode 0 of the beam), whose ends the component decides.
   static int GetDingBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);
 
-  // A beam's top (beamMode 2) or bottom (1) takes the slab's top (slabMode 2) or bottom (1): the
-  // beam gets that elevation mode with the value at both ends, so it lies level at the slab.
-  // The origin and the offset are not used by level slabs. 0, nothing changed, for another mode,
-  // an object that is no slab, or a beam that cannot be opened for write.
-  static int FollowBG(AcDbObjectId beam, int beamMode, AcDbObjectId slab, int slabMode, const AcGePoint3d& origin, double offset);
-  // The elevation record of an area entity (a slab), which the caller deletes; null for others.
-  static CEntBG* GetAreaEntBG(AcDbObjectId id);
+  // A beam's top (beamMode 2) or bottom (1) follows the area entity's top (areaMode 2) or bottom
+  // (1) at each of the beam's ends: the beam gets explicit end elevations, given as its
+  // component's elevation rule gives them (as tops or bottoms; by beamMode without a rule), and
+  // the sloped flag when they differ. origin and the last value are not read. 1 when done; 0,
+  // nothing changed, for a mode other than 1 or 2, an area that is no slab or a beam that does
+  // not open for write.
+  static int FollowBG(AcDbObjectId beam, int beamMode, AcDbObjectId area, int areaMode, const AcGePoint3d& origin, double reserved);
+  // The elevation record of an area entity (a slab: bottom and top over its outline's first
+  // point, and its top plane); the caller deletes it. Null for other objects.
+  static CEntBG* GetAreaEntBG(AcDbObjectId area);
+  // The beam's bottom elevation at the plan point: GetDingBGAtPoint less the beam's height,
+  // under the same rules.
+  static int GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode = 0);
 };

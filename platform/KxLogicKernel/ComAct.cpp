@@ -4,10 +4,19 @@
 #include <cmath>
 #include <map>
 
+#include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcLineEnt.h"
+#include "KxAcEntBase/KxAcBan.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
+#include "KxAcEntBase/KxAcPc_Diff.h"
+#include "KxAcEntBase/KxAcWall.h"
+#include "KxArxBase/KxFunHandle.h"
+#include "KxLogicKernel/YvPubFun.h"
 #include "KxAcEntBase/LiangZZFun.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
+#include "KxArxBase/KxFunHandle.h"
+#include "KxProjectDb/YvComponentManager.h"
+#include "KxComponentsService/ComsService.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 
@@ -52,7 +61,38 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
   }
 }
 
-int ComAct::IsLx(AcDbObjectId) { return 0; }
+CString ComAct::GetComLayer(int comId, const wchar_t* defaultLayer) {
+  YvPubCls::GjLayerParam_T layer;
+  if (CComsService::GetGjLayerParamByComId(comId, layer) && !layer.m_strLayerName.IsEmpty()) return layer.m_strLayerName;
+  return CString(defaultLayer ? defaultLayer : L"");
+}
+
+namespace {
+// The entity the handle names in db, when it is not erased and of one of the classes.
+bool HandleIsKindOf(AcDbDatabase* db, AcDbHandle handle, std::initializer_list<AcRxClass*> classes, AcDbObjectId& id) {
+  if (!db || handle.isNull() || !KxFun::cad::Handle2Id(db, handle, id) || id.isNull()) return false;
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk || !obj) return false;
+  bool kind = false;
+  for (AcRxClass* c : classes) kind = kind || obj->isKindOf(c);
+  obj->close();
+  return kind;
+}
+}  // namespace
+
+int ComAct::IsQiang(AcDbDatabase* db, AcDbHandle handle) {
+  AcDbObjectId id;
+  return HandleIsKindOf(db, handle, {CKxAcWall::desc()}, id) ? 1 : 0;
+}
+
+int ComAct::IsDWH(AcDbDatabase* db, AcDbHandle handle, const AcArray<int>& types) {
+  AcDbObjectId id;
+  if (!HandleIsKindOf(db, handle, {CKxAcDwhEnt::desc(), CKxAcPc_Diff::desc()}, id)) return 0;
+  if (types.isEmpty()) return 1;
+  int type = 0;
+  YvPubFun::GetComTypeFromObjId(id, type);
+  return types.contains(type) ? 1 : 0;
+}
 
 void ComAct::SetUnRecognisedLiangClr(const AcArray<AcDbObjectId>&, int) {}
 int ComAct::GetWidth(AcDbObjectId id, double& w) {
@@ -60,4 +100,16 @@ int ComAct::GetWidth(AcDbObjectId id, double& w) {
   if (!ent) return 0;
   w = ent->GetWidth();
   return 1;
+}
+
+void ComAct::InitTextPos(const AcArray<AcDbObjectId>& ids) {
+  for (int i = 0; i < ids.length(); ++i) {
+    TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(ids[i], AcDb::kForWrite, __FILE__, __LINE__);
+    if (ent) ent->InitTextPosition(100.0);
+  }
+}
+
+int ComAct::IsLx(AcDbObjectId area) {
+  TKxAcDbOpenAcTion<CKxAcBan> slab(area, AcDb::kForRead, __FILE__, __LINE__);
+  return slab ? 0 : 1;
 }

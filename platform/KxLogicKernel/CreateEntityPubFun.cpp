@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "KxBaseClass/Parms.h"
 #include "KxLogicDataOpr/ComParmsSetParmName.h"
+#include "KxProjectDb/ProjectData.h"
 #include "KxProjectDb/ComponentsContainer.h"
 #include "mfc/Crt.h"
 
@@ -77,5 +79,14 @@ int CreateEntityPubFun::GetSectionPolyLine(int comId, AcGePoint3d origin, AcGeVe
     info.bulges.append(0);
   }
   out.append(info);
+  return 1;
+}
+
+int CreateEntityPubFun::GetGraphInfo(int comId, CParms& out) {
+  const CProjectData::Component* c = CProjectData::Instance().component(comId);
+  if (!c) return 0;
+  auto group = c->attributes.find(CComParmsSet_ParmName::Vector_ParmType);
+  if (group == c->attributes.end()) return 1;
+  for (const auto& [name, value] : group->second) out.Add(CString(name.c_str()), CString(value.c_str()));
   return 1;
 }

@@ -5,6 +5,8 @@
 #include "arx/ge/Point3d.h"
 #include "arx/ge/Vector3d.h"
 
+class CParms;
+
 // One closed section outline: its vertices and the bulge of each edge (edge i runs from vertex
 // i to vertex i + 1, the last one back to vertex 0).
 struct CSectioninfo {
@@ -26,4 +28,8 @@ class CreateEntityPubFun {
   // text is not such a list of finite numbers, or pathDir and up are zero or parallel.
   static int GetSectionPolyLine(int comId, AcGePoint3d origin, AcGeVector3d pathDir, AcGeVector3d up,
                                 AcArray<CSectioninfo>& out);
+  // The graph parameters of the component's section form (the haunch sizes "tzcyk1" ...
+  // "lzcyk5" among them): every attribute of its Vector_ParmType group, added to out under its
+  // name. 1, or 0 with out untouched when the project has no such component.
+  static int GetGraphInfo(int comId, CParms& out);
 };

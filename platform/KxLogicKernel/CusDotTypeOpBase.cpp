@@ -2,7 +2,7 @@
 #include "KxLogicKernel/CusDotTypeOpBase.h"
 
 #include "KxAcEntBase/KxAcEntity.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "arx/db/Polyline.h"
 
 IMPLEMENT_DYNAMIC(CCusDotTypeOpBase, CDotTypeOpBase)

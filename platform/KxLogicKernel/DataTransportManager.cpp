@@ -55,8 +55,19 @@ int CDataTransportManager::SelectByComType(int comType, AcArray<AcDbObjectId>& o
 
 int CDataTransportManager::CollectAll(AcArray<AcDbObjectId>& ids, AcArray<int>& comIds) const {
   int any = 0;
-  for (const auto& e : selects_)
-    if (e.obj->CollectAll(ids, comIds)) any = 1;
+  for (const auto& e : selects_) {
+    // Each selection fills arrays of its own, so that one that empties its arrays first does
+    // not drop what the others collected, and one whose arrays disagree in length cannot put
+    // the rest out of step: its ids keep their places, with -1 for a missing component id.
+    AcArray<AcDbObjectId> own;
+    AcArray<int> ownComIds;
+    if (!e.obj->CollectAll(own, ownComIds)) continue;
+    any = 1;
+    for (int i = 0; i < own.length(); ++i) {
+      ids.append(own[i]);
+      comIds.append(i < ownComIds.length() ? ownComIds[i] : -1);
+    }
+  }
   return any;
 }
 

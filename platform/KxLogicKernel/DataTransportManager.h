@@ -24,7 +24,8 @@ class CDataTransportManager {
   int RegisterTreeProps(CTransportProp* prop, int module);
 
   int SelectByComType(int comType, AcArray<AcDbObjectId>& out) const;
-  // What every selection collects, in registration order (parallel arrays, appended).
+  // What every selection collects, in registration order (parallel arrays, appended; each
+  // selection's ids in step with their component ids, -1 where it gave none).
   int CollectAll(AcArray<AcDbObjectId>& ids, AcArray<int>& comIds) const;
   // The first transport that serves the type, or null.
   CTransportProp* GetTreeProp(int comType) const;

@@ -8,7 +8,7 @@
 
 #include "KxBaseClass/KxCommon.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "arx/db/Polyline.h"
 
 CGeLineOpr* CGeLineOpr::Instance() {
@@ -158,4 +158,44 @@ int CGeLineOpr::GetBorderInsectPt(const CArray<CGeBorder>& borders, AcArray<AcGe
     }
   }
   return added;
+}
+
+int CGeLineOpr::CanJoin(const CGeBorder& a, const CGeBorder& b, CGeBorder& joined, double tol) {
+  if (a.IsNull() || b.IsNull() || a.IsArc() != b.IsArc()) return 0;
+  auto plan = [](const AcGePoint3d& p, const AcGePoint3d& q) { return std::hypot(p.x - q.x, p.y - q.y); };
+  // A runs into the shared end, B runs out of it.
+  CGeBorder A = a, B = b;
+  bool aTurned = false;
+  if (plan(a.GetPointEnd(), b.GetPointBegin()) <= tol) {
+  } else if (plan(a.GetPointEnd(), b.GetPointEnd()) <= tol) {
+    B.Reverse();
+  } else if (plan(a.GetPointBegin(), b.GetPointEnd()) <= tol) {
+    A.Reverse();
+    B.Reverse();
+    aTurned = true;
+  } else if (plan(a.GetPointBegin(), b.GetPointBegin()) <= tol) {
+    A.Reverse();
+    aTurned = true;
+  } else {
+    return 0;
+  }
+  const AcGePoint3d from = A.GetPointBegin(), shared = A.GetPointEnd(), to = B.GetPointEnd();
+  double bulge = 0;
+  if (A.IsArc()) {
+    if (plan(A.GetPointCenter(), B.GetPointCenter()) > tol || std::fabs(A.GetRadius() - B.GetRadius()) > tol) return 0;
+    if ((A.GetBulge() > 0) != (B.GetBulge() > 0)) return 0;
+    const double sweep = 4 * std::atan(std::fabs(A.GetBulge())) + 4 * std::atan(std::fabs(B.GetBulge()));
+    if (sweep >= 2 * M_PI - 1e-9) return 0;
+    bulge = std::copysign(std::tan(sweep / 4), A.GetBulge());
+  } else {
+    const double ux = shared.x - from.x, uy = shared.y - from.y, len = std::hypot(ux, uy);
+    if (len == 0) return 0;
+    const double vx = to.x - shared.x, vy = to.y - shared.y;
+    if (std::fabs(ux * vy - uy * vx) / len > tol || ux * vx + uy * vy <= 0) return 0;
+  }
+  CGeBorder out = a;
+  out.Resign(from, to, bulge);
+  if (aTurned) out.Reverse();
+  joined = out;
+  return 1;
 }

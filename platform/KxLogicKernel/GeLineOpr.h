@@ -48,6 +48,12 @@ class CGeLineOpr {
   // the number of points appended.
   static int GetBorderInsectPt(const CArray<CGeBorder>& borders, AcArray<AcGePoint3d>& points, AcArray<AcGeVector3d>& vectors,
                                int withEnds, int extend);
+  // Two pieces that continue each other into one: an end of a within tol (plan) of an end of b,
+  // both straight with b's far end within tol of a's line and beyond the shared end, or both
+  // arcs of one circle (centres and radii within tol) turning the same way through the shared
+  // end, together less than a full circle. joined runs from a's far end to b's far end in a's
+  // direction, with a's attached object and tags. 0, joined untouched, otherwise.
+  static int CanJoin(const CGeBorder& a, const CGeBorder& b, CGeBorder& joined, double tol);
 
  private:
   CGeLineOpr() = default;

@@ -12,4 +12,9 @@ class KcPubFun {
   // section parameters). 1 when both were read; 0, with both left as they were, for an id that
   // is no opening, cannot be opened, or whose component lacks either attribute.
   static int GetDWHBG(AcDbObjectId opening, double& bottom, double& top);
+  // Corrections for a component of floor beamFloor seen from floor floorId: c1 the base
+  // elevation of floorId, c2 that of beamFloor, c3 = c1 - c2, each rounded to whole units, so
+  // that an elevation z of beamFloor is z + c2 - c1 = z - c3 measured from floorId. low and
+  // high are not used here. 1; 0, with all three 0, when either floor is unknown.
+  static int GetKckjGDC(int floorId, int beamFloorId, double low, double high, int& c1, int& c2, int& c3);
 };

@@ -9,6 +9,6 @@ class KckjPubFun {
  public:
   // Drops the ids that are sub-entities of openings, keeping the order of the rest.
   static void RemoveKcSubEnt(AcArray<AcDbObjectId>& ids);
-  // Nonzero when the beam is a sub-entity of an opening.
+  // Nonzero when the beam belongs to an opening's sub-entities; always 0 here (see above).
   static int IsLiangSub(AcDbObjectId beam);
 };

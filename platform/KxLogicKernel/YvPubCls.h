@@ -2,6 +2,7 @@
 // a component built on it, and the scope object that makes a layer current for a while.
 #pragma once
 #include "arx/db/CmColor.h"
+#include "arx/db/ObjectId.h"
 #include "mfc/CString.h"
 
 class AcDbDatabase;
@@ -25,7 +26,8 @@ class GjLayerParam_T : public DrawStyle {
 
 // The current layer of a drawing, where new curves of the kernel and its callers go when they
 // name no layer of their own: "0" unless a CSetMyLayer scope has made another one current.
-// Kept by the kernel per drawing, since the drawing itself records no current layer.
+// The drawing's own current layer (AcDbDatabase::clayer), so that new entities made anywhere
+// (setDatabaseDefaults) land on it.
 CString GetCurLayer(AcDbDatabase* db = nullptr);
 
 // Makes the layer of the record current in the working drawing (adding it with the record's
@@ -43,8 +45,7 @@ class CSetMyLayer {
  private:
   AcDbDatabase* db_ = nullptr;
   bool set_ = false;
-  bool hadOwn_ = false;  // a scope had made a layer current before this one
-  CString previous_;
+  AcDbObjectId previous_;  // the layer current before this scope
 };
 
 }  // namespace YvPubCls

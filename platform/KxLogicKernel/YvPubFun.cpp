@@ -1,13 +1,12 @@
 // The kernel's object queries over the drawing, the operation registry and the project.
 #include "KxLogicKernel/YvPubFun.h"
 
-#include <geos_c.h>
-
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
 
 #include "KxAcEntBase/KxAcEntity.h"
+#include "KxCadBase/GeosShape.h"
 #include "KxCadBase/KxPoly.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"
@@ -80,30 +79,6 @@ std::vector<AcDbPolyline> outlinesOf(AcDbObjectId id) {
   return out;
 }
 
-// GEOS for the inward offset of an area that a negative tolerance asks for.
-GEOSContextHandle_t geos() {
-  static GEOSContextHandle_t ctx = GEOS_init_r();
-  return ctx;
-}
-
-GEOSGeometry* toGeos(const AcArray<AcGePoint3d>& pts) {
-  if (pts.length() < 3) return nullptr;
-  GEOSCoordSequence* seq = GEOSCoordSeq_create_r(geos(), static_cast<unsigned>(pts.length() + 1), 2);
-  for (int i = 0; i <= pts.length(); ++i) {
-    const AcGePoint3d& p = pts[i % pts.length()];
-    GEOSCoordSeq_setX_r(geos(), seq, static_cast<unsigned>(i), p.x);
-    GEOSCoordSeq_setY_r(geos(), seq, static_cast<unsigned>(i), p.y);
-  }
-  GEOSGeometry* ring = GEOSGeom_createLinearRing_r(geos(), seq);
-  if (!ring) return nullptr;
-  GEOSGeometry* poly = GEOSGeom_createPolygon_r(geos(), ring, nullptr, 0);
-  if (!poly) return nullptr;
-  // A self-touching outline is made valid so that the offset does not fail on it.
-  GEOSGeometry* fixed = GEOSBuffer_r(geos(), poly, 0, 8);
-  GEOSGeom_destroy_r(geos(), poly);
-  return fixed;
-}
-
 // An area prepared once for the tests of many candidates.
 class Area {
  public:
@@ -112,17 +87,12 @@ class Area {
     KxPoly::GetPolygon(pl, pts);
     for (int i = 0; i < pts.length(); ++i) box_.addPoint(pts[i]);
     if (tol < 0) {
-      if (GEOSGeometry* g = toGeos(pts)) {
-        shrunk_ = GEOSBuffer_r(geos(), g, tol, 8);
-        GEOSGeom_destroy_r(geos(), g);
-      }
+      // The inward offset that a negative tolerance asks for.
+      if (pts.length() >= 3) shrunk_ = CGeosShape(pts).Buffer(tol);
     } else if (!box_.isEmpty()) {
       // 1e-6: a candidate that only touches the box still comes out of the index.
       box_.expandBy(tol + 1e-6);
     }
-  }
-  ~Area() {
-    if (shrunk_) GEOSGeom_destroy_r(geos(), shrunk_);
   }
   Area(const Area&) = delete;
   Area& operator=(const Area&) = delete;
@@ -130,7 +100,7 @@ class Area {
   const AcDbExtents& box() const { return box_; }
 
   bool holds(AcDbObjectId id) const {
-    if (tol_ < 0 && (!shrunk_ || GEOSisEmpty_r(geos(), shrunk_) == 1)) return false;
+    if (tol_ < 0 && shrunk_.IsEmpty()) return false;
     for (const AcDbPolyline& piece : outlinesOf(id)) {
       if (tol_ >= 0) {
         if (KxPoly::IsIntersectOrCover(piece, pl_, tol_)) return true;
@@ -138,11 +108,7 @@ class Area {
       }
       AcArray<AcGePoint3d> pts;
       KxPoly::GetPolygon(piece, pts);
-      GEOSGeometry* g = toGeos(pts);
-      if (!g) continue;
-      bool meets = GEOSIntersects_r(geos(), shrunk_, g) == 1;
-      GEOSGeom_destroy_r(geos(), g);
-      if (meets) return true;
+      if (pts.length() >= 3 && shrunk_.Intersects(CGeosShape(pts))) return true;
     }
     return false;
   }
@@ -151,7 +117,7 @@ class Area {
   const AcDbPolyline& pl_;
   double tol_;
   AcDbExtents box_;
-  GEOSGeometry* shrunk_ = nullptr;
+  CGeosShape shrunk_;
 };
 
 // The candidates indexed for the areas: their positions in the list (the first of repeats) and
@@ -372,6 +338,16 @@ int GetObjInAll(const std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>>&
   return 1;
 }
 
+int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObjectId>& out) {
+  if (!db || box.isEmpty()) return 0;
+  AcDbObjectIdArray hits = db->queryBox(box);
+  std::vector<AcDbObjectId> sorted(hits.begin(), hits.end());
+  // Entities are appended with rising handles, so handle order is drawing order.
+  std::sort(sorted.begin(), sorted.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
+  for (AcDbObjectId id : sorted) out.append(id);
+  return 1;
+}
+
 int GetObjInEach(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol) {
   std::vector<std::unique_ptr<AcDbPolyline>> outlines;
   std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>> areas;
@@ -454,11 +430,7 @@ int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candi
 int GetObjInPerhaps(AcDbDatabase* db, const AcDbPolyline& band, AcArray<AcDbObjectId>& out) {
   AcDbExtents area;
   if (!db || band.getGeomExtents(area) != Acad::eOk) return 0;
-  AcDbObjectIdArray hits = db->queryBox(area);
-  std::vector<AcDbObjectId> sorted(hits.begin(), hits.end());
-  std::sort(sorted.begin(), sorted.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
-  for (AcDbObjectId id : sorted) out.append(id);
-  return 1;
+  return GetObjInPerhaps(db, area, out);
 }
 
 }  // namespace YvPubFun
@@ -469,6 +441,11 @@ double GetHeight(int comId) {
   CString text;
   if (!CComponentsContainer::GetComAttribute(comId, projectdb::kVectorParmType, projectdb::kLength, text)) return 0;
   return _wtof(text);
+}
+
+int IsOwnJm(int comId) {
+  int flag = 0;
+  return CComponentsContainer::CheckVectorMode(comId, flag) && flag == 1 ? 1 : 0;
 }
 
 }  // namespace YvPubFun

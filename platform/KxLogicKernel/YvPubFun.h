@@ -12,9 +12,11 @@
 
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
+#include "arx/ge/Point3d.h"
 #include "mfc/CString.h"
 
 class AcDbDatabase;
+class AcDbExtents;
 class AcDbIdMapping;
 class AcDbPolyline;
 class AcRxClass;
@@ -60,6 +62,9 @@ int GetComName(const AcDbObjectId& id, CString& name);
 // The component's elevation mode (0 follows the component, 1 bottom, 2 top) and value (the
 // rule's start elevation); 0 when the project has no rule for the component.
 int GetBGModeFromComId(int comId, int& mode, double& value);
+// Nonzero when the component's section is its own plain rectangle (Width by Length), not an
+// outline of a section form (CComponentsContainer::CheckVectorMode).
+int IsOwnJm(int comId);
 
 // The section height of the component (its section parameter "Length"); 0 when it has none.
 double GetHeight(int comId);
@@ -96,6 +101,10 @@ int GetObjIn(const CMapA2BArray<AcDbObjectId, P*>& areas, const AcArray<AcDbObje
   return r;
 }
 
+// The model-space entities of db whose plan box meets the box (touching counts), in drawing
+// order: a coarse pre-filter from the spatial index that misses none. 0, out untouched, for a
+// null database or an empty box.
+int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObjectId>& out);
 // The candidates that may lie in the band: those whose plan box meets the band's box (touching
 // counts), in candidate order. Coarse: it never leaves out a candidate that lies in the band.
 int GetObjInPerhaps(const AcDbPolyline& band, const AcArray<AcDbObjectId>& candidates, AcArray<AcDbObjectId>& out);
@@ -118,6 +127,12 @@ int GetObjIn(const AcArray<AcDbObjectId>& ids, CMapA2BArray<AcDbObjectId, S>& ou
 // clones appended in step, in the map's order. Pairs not cloned are passed over.
 int GetIdsCreateInCloneMap(const AcDbIdMapping& map, const AcArray<AcRxClass*>& classes, AcArray<AcDbObjectId>& sources,
                            AcArray<AcDbObjectId>& clones);
+// The elevation prompt of the kernel: the prompt text followed by the incoming value as the
+// default ("<3000>"), asked with acedGetReal. 5100 (RTNORM) with elev the value typed, or kept
+// as it came in on Enter; any other answer (Esc -5002, ...) is returned with elev untouched.
+// comType, pt and which (0 first point, 1 second) say what is asked; this stand-in shows no
+// marker at the point.
+int AskBG_In(int comType, const AcGePoint3d& pt, int which, double& elev, const wchar_t* prompt);
 
 // The objects that may cross each entity: the model-space entities whose plan box meets the
 // entity's (touching counts), itself left out, in handle order; one entry per listed entity that

@@ -37,3 +37,8 @@ int CComponentsContainer::CheckVectorMode(int comId, int& flag) {
   flag = rect ? 1 : 0;
   return 1;
 }
+
+int CComponentsContainer::CheckVectorMode_Zhu(int comId) {
+  int flag = 0;
+  return CheckVectorMode(comId, flag) && flag == 1 ? 1 : 0;
+}

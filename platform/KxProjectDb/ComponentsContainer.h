@@ -27,4 +27,7 @@ class CComponentsContainer {
   // parameters Width and Length are both present), and to 0 for an irregular one; nonzero when
   // the component exists. For an unknown id the answer is 0 and flag keeps its preset.
   static int CheckVectorMode(int comId, int& flag);
+  // 1 when the column component's section is given by its section parameters (CheckVectorMode
+  // sets its flag), 0 otherwise and for an unknown id.
+  static int CheckVectorMode_Zhu(int comId);
 };

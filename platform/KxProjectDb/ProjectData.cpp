@@ -2,12 +2,17 @@
 // first fault ends the load with the file, the JSON path and what was expected.
 #include "KxProjectDb/ProjectData.h"
 
+#include <cctype>
+#include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "script/JsonText.h"
 #include "script/Text.h"
 
 using nlohmann::json;
@@ -56,8 +61,8 @@ class Reader {
     const json* v = get(key, required);
     if (!v) return def;
     if (!v->is_number_integer() && !v->is_number_unsigned()) fault(sub(key), "an integer", v);
-    long long n = v->get<long long>();
-    if (n < INT32_MIN || n > INT32_MAX) fault(sub(key), "an integer in the 32-bit range", v);
+    long long n = 0;
+    if (!script::jsonInteger(*v, INT32_MIN, INT32_MAX, n)) fault(sub(key), "an integer in the 32-bit range", v);
     return static_cast<int>(n);
   }
   double number(const char* key, bool required, double def = 0) const {
@@ -89,11 +94,22 @@ const json& arrayAt(const json* v, const std::string& path) {
   return *v;
 }
 
+// A text written as a decimal number that no double holds ("1e999"): read as a number it would
+// become infinity. Other texts, numbers or not, are the attribute's own business.
+bool overflowingNumber(const std::string& text) {
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '+' || text[0] == '.')) return false;
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  return !std::isfinite(v);
+}
+
 std::map<std::wstring, std::wstring> textMap(const json& v, const std::string& path) {
   if (!v.is_object()) fault(path, "an object of texts", &v);
   std::map<std::wstring, std::wstring> m;
   for (auto it = v.begin(); it != v.end(); ++it) {
     if (!it->is_string()) fault(path + "." + it.key(), "a text", &*it);
+    if (overflowingNumber(it->get_ref<const std::string&>()))
+      fault(path + "." + it.key(), "a number within the range of a double, found \"" + it->get<std::string>() + "\"", nullptr);
     m[script::fromUtf8(it.key())] = script::fromUtf8(it->get<std::string>());
   }
   return m;
@@ -130,10 +146,9 @@ bool CProjectData::loadFile(const std::string& path, CProjectData& out, std::str
   std::stringstream ss;
   ss << in.rdbuf();
   json j;
-  try {
-    j = json::parse(ss.str());
-  } catch (const json::parse_error& e) {
-    error = path + ": not valid JSON (byte " + std::to_string(e.byte) + "): " + e.what();
+  std::string why;
+  if (!script::parseJsonText(ss.str(), j, why)) {
+    error = path + ": not valid JSON: " + why;
     return false;
   }
   return fromJson(j, path, out, error);
@@ -194,10 +209,12 @@ bool CProjectData::fromJson(const json& j, const std::string& file, CProjectData
         li.flags = r.integer("flags", false, 0);
         li.layerList = r.text("layerList", false);
         if (const json* vals = r.get("values", false)) {
-          if (!vals->is_array() || vals->size() != 2 || !(*vals)[0].is_number_integer() || !(*vals)[1].is_number_integer())
-            fault(r.sub("values"), "an array of two integers", vals);
-          li.value1 = (*vals)[0].get<int>();
-          li.value2 = (*vals)[1].get<int>();
+          long long v1 = 0, v2 = 0;
+          if (!vals->is_array() || vals->size() != 2 || !script::jsonInteger((*vals)[0], INT32_MIN, INT32_MAX, v1) ||
+              !script::jsonInteger((*vals)[1], INT32_MIN, INT32_MAX, v2))
+            fault(r.sub("values"), "an array of two integers in the 32-bit range", vals);
+          li.value1 = static_cast<int>(v1);
+          li.value2 = static_cast<int>(v2);
         }
         if (p.layers_.count(type)) fault(r.sub("type"), "a type without another layer entry", nullptr);
         p.layers_[type] = li;
@@ -232,6 +249,9 @@ bool CProjectData::fromJson(const json& j, const std::string& file, CProjectData
         if (!s->is_object()) fault(path, "an object of values", &*s);
         for (auto k = s->begin(); k != s->end(); ++k) {
           ConfigValue cv;
+          long long n = 0;
+          if (k->is_number_unsigned() && !script::jsonInteger(*k, LLONG_MIN, LLONG_MAX, n))
+            fault(path + "." + k.key(), "an integer in the 64-bit range", nullptr);
           if (k->is_number_integer() || k->is_number_unsigned()) cv = k->get<long long>();
           else if (k->is_string()) cv = script::fromUtf8(k->get<std::string>());
           else fault(path + "." + k.key(), "an integer or a text", &*k);

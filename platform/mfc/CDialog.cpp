@@ -82,8 +82,18 @@ std::string userChoose(WindowRecord& dlg, int id, const std::wstring& item) {
   const std::string who = utf8(dialogName(dlg));
   if (!c) return who + " has no control " + std::to_string(id);
   if (!c->enabled) return "control " + std::to_string(id) + " of " + who + " is disabled";
+  if (c->kind == ControlKind::ListView) {
+    // A click on a row: it becomes the only selected row.
+    int row = -1;
+    for (size_t i = 0; i < c->items.size() && row < 0; ++i)
+      if (c->items[i].text == item) row = static_cast<int>(i);
+    if (row < 0) return "control " + std::to_string(id) + " of " + who + " has no row \"" + utf8(item) + "\"";
+    for (auto& it : c->items) it.state &= ~static_cast<UINT>(LVIS_SELECTED | LVIS_FOCUSED);
+    c->items[static_cast<size_t>(row)].state |= LVIS_SELECTED | LVIS_FOCUSED;
+    return {};
+  }
   if (c->kind != ControlKind::ComboBox && c->kind != ControlKind::ListBox)
-    return "control " + std::to_string(id) + " of " + who + " is " + kindName(c->kind) + ", not a combo or list box";
+    return "control " + std::to_string(id) + " of " + who + " is " + kindName(c->kind) + ", not a combo, list box or list view";
   int found = -1;
   for (size_t i = 0; i < c->items.size() && found < 0; ++i)
     if (c->items[i].text == item) found = static_cast<int>(i);

@@ -8,7 +8,8 @@
 //   set ID text    an edit or drop-down combo box takes the text, then EN_CHANGE / CBN_EDITCHANGE
 //   check ID 0|1   a check box or radio button takes the state, then BN_CLICKED
 //   choose ID item the combo or list box selects the item of that text, then CBN_SELCHANGE /
-//                  LBN_SELCHANGE
+//                  LBN_SELCHANGE; a list view makes the row whose first column reads item its
+//                  only selected row
 //   click ID       a click (automatic check boxes toggle), then BN_CLICKED
 //   ok, cancel     the IDOK / IDCANCEL command (by default OnOK / OnCancel)
 // An action on a control the template lacks, of the wrong kind, disabled, or while the dialog is

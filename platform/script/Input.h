@@ -18,6 +18,7 @@ enum class InputKind {
   Crossing,       // crossing x1,y1 x2,y2
   Dialog,         // dialog N ... end
   Bar,            // bar N set ID text
+  Fault,          // *fault*: arms the fault hook for the next guard point (not an answer)
   Grip,           // grip #HANDLE start|end x,y: a grip of an entity dragged to a point
   Tip,            // tip x,y: the cursor rests over a point
 };

@@ -29,10 +29,15 @@ void InputQueue::pushAll(const std::vector<Input>& ins) {
 void InputQueue::feed(const std::string& text, const std::string& file) { pushAll(parseScript(text, file)); }
 
 void InputQueue::applyBars() {
-  while (!items_.empty() && items_.front().kind == InputKind::Bar) {
+  while (!items_.empty() && (items_.front().kind == InputKind::Bar || items_.front().kind == InputKind::Fault)) {
     Input bar = std::move(items_.front());
     items_.pop_front();
     Transcript::instance().record("input", bar.text);
+    if (bar.kind == InputKind::Fault) {
+      if (faultHandler_) faultHandler_(bar);
+      else fail(bar.where() + ": no fault hook to arm");
+      continue;
+    }
     std::string error;
     if (!barHandler_) error = "no floating bar is shown";
     else if (!barHandler_(bar, error) && error.empty()) error = "the bar did not take the value";

@@ -6,7 +6,9 @@
 //   kMaxAsksPastEnd such asks the queue throws InputExhausted, so that a loop which re-asks on
 //   Esc cannot spin forever.
 // Bar items ("bar N set ID text") are not answers: whenever the queue is read, the bar items at
-// its front are handed to the bar handler first (the floating bars of the GUI layer).
+// its front are handed to the bar handler first (the floating bars of the GUI layer). Fault
+// items ("*fault*") are not answers either: when the queue is read they go to the fault handler
+// (the crash guard's fault hook, armed for the next guard point), in their order among the bars.
 #pragma once
 #include <deque>
 #include <functional>
@@ -54,6 +56,8 @@ class InputQueue {
 
   using BarHandler = std::function<bool(const Input&, std::string& error)>;
   void setBarHandler(BarHandler h) { barHandler_ = std::move(h); }
+  using FaultHandler = std::function<void(const Input&)>;
+  void setFaultHandler(FaultHandler h) { faultHandler_ = std::move(h); }
 
   // The last point entered, the base of relative points.
   double lastX = 0, lastY = 0, lastZ = 0;
@@ -66,6 +70,7 @@ class InputQueue {
   bool ranOut_ = false;
   int asksPastEnd_ = 0;
   BarHandler barHandler_;
+  FaultHandler faultHandler_;
 };
 
 }  // namespace script

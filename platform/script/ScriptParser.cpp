@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -76,6 +77,28 @@ bool looksNumeric(const std::string& s) {
   return !s.empty() && (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-' || s[0] == '+' || s[0] == '.');
 }
 
+// A number or point line whose numbers no double holds ("1e999", "nan,0", "-inf"): the reader
+// of the answer would take infinity or NaN, so the line is refused rather than given as a word.
+bool nonFiniteNumbers(const std::string& line) {
+  const bool point = line.find(',') != std::string::npos;
+  if (!point && !looksNumeric(line)) return false;
+  std::string piece;
+  bool any = false;
+  for (size_t i = 0; i <= line.size(); ++i) {
+    if (i < line.size() && line[i] != ',') {
+      piece += line[i];
+      continue;
+    }
+    const std::string t = trim(piece);
+    piece.clear();
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (t.empty() || end != t.c_str() + t.size()) return false;  // not a number: a word after all
+    any = any || !std::isfinite(v);
+  }
+  return any;
+}
+
 }  // namespace
 
 std::vector<Input> parseScript(std::string_view text, const std::string& file) {
@@ -95,6 +118,8 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
     if (i == 0 && raw.size() >= 3 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0) raw.erase(0, 3);
     const std::string line = trim(raw);
     auto fail = [&](const std::string& what) { throw ScriptError(file, lineNo, what + ", found \"" + line + "\""); };
+    // A NUL ends a text where the host reads it as a C string: what follows it would be lost.
+    if (line.find('\0') != std::string::npos) throw ScriptError(file, lineNo, "a NUL byte in the line");
     if (!line.empty() && line[0] == ';') continue;
 
     Input in;
@@ -108,6 +133,11 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
     }
     if (lower(line) == "*cancel*") {
       in.kind = InputKind::Cancel;
+      out.push_back(std::move(in));
+      continue;
+    }
+    if (lower(line) == "*fault*") {
+      in.kind = InputKind::Fault;
       out.push_back(std::move(in));
       continue;
     }
@@ -157,6 +187,7 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
       auto [ctl, value] = head(r2);
       if (!parseInt(n, in.id) || lower(verb) != "set" || !parseInt(ctl, in.control))
         fail("expected bar N set ID text");
+      if (nonFiniteNumbers(value)) fail("expected finite numbers in the bar text");
       in.value = fromUtf8(value);
     } else if (key == "dialog") {
       in.kind = InputKind::Dialog;
@@ -178,6 +209,7 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
         } else if (v == "set" || v == "choose") {
           auto [id, value] = head(args);
           if (!parseInt(id, act.control)) bad("expected " + v + " ID text");
+          if (nonFiniteNumbers(value)) bad("expected finite numbers in the text");
           act.kind = v == "set" ? DialogAction::Kind::Set : DialogAction::Kind::Choose;
           act.text = fromUtf8(value);
         } else if (v == "check") {
@@ -232,6 +264,8 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
         in.actions.push_back(std::move(act));
       }
       if (!ended) throw ScriptError(file, lineNo, "dialog block without end");
+    } else if (nonFiniteNumbers(line)) {
+      fail("expected finite numbers");
     } else if (line.find(',') != std::string::npos && looksNumeric(line)) {
       in.kind = InputKind::Point;
       if (!parsePoint(line, in.x, in.y, in.z, in.hasZ)) fail("expected a point x,y or x,y,z");
@@ -250,6 +284,8 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
 }
 
 std::vector<Input> parseScriptFile(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw ScriptError(path, 0, "cannot read the script file: it is not a file");
   std::ifstream f(path, std::ios::binary);
   if (!f) throw ScriptError(path, 0, "cannot read the script file");
   std::stringstream ss;

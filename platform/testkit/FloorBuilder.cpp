@@ -10,6 +10,7 @@
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/LayerTable.h"
+#include "testkit/TestKit.h"
 
 namespace testkit {
 
@@ -23,17 +24,6 @@ AcDbObjectId append(AcDbBlockTableRecord* ms, AcDbEntity* ent) {
   }
   ent->close();
   return id;
-}
-
-void colourLayer(AcDbDatabase& db, const wchar_t* name, Adesk::UInt16 color) {
-  AcDbLayerTable* table = nullptr;
-  if (acdbOpenObject(table, db.layerTableId(), AcDb::kForRead) != Acad::eOk) return;
-  AcDbLayerTableRecord* rec = nullptr;
-  if (table->getAt(name, rec, AcDb::kForWrite) == Acad::eOk) {
-    rec->setColorIndex(color);
-    rec->close();
-  }
-  table->close();
 }
 
 // Axis labels: 1, 2, 3 ... across x; A, B, ... Z, AA, AB ... across y.

@@ -2,6 +2,8 @@
 #include "testkit/ProjectBuilder.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testkit {
 
@@ -68,6 +70,27 @@ CProjectData buildProject(const ProjectSpec& layout) {
   setVector(haunch, L"11401");
   haunch.attributes[L"Vector_ParmType"][L"Length"] = L"300";
   p.addComponent(haunch);
+  // One haunch component per form, its sizes as the form's graph parameters.
+  struct HaunchForm {
+    int id;
+    const wchar_t* name;
+    const wchar_t* vectorId;
+    std::vector<std::pair<const wchar_t*, const wchar_t*>> sizes;
+  };
+  const HaunchForm forms[] = {
+      {ids::kHaunchT1, L"JY-T1", L"11401", {{L"tzcyk1", L"300"}, {L"tzcyk2", L"200"}, {L"tzcyk3", L"250"}}},
+      {ids::kHaunchT2, L"JY-T2", L"11402", {{L"tcyk", L"300"}}},
+      {ids::kHaunchStraight, L"JY-YZ", L"11403", {{L"yzcyk1", L"400"}, {L"yzcyk2", L"200"}, {L"yzcyk3", L"300"}, {L"yzcyk4", L"0"}}},
+      {ids::kHaunchCross, L"JY-SZ", L"11404", {{L"szcyk", L"300"}}},
+      {ids::kHaunchL, L"JY-L", L"11405",
+       {{L"lzcyk1", L"200"}, {L"lzcyk2", L"400"}, {L"lzcyk3", L"300"}, {L"lzcyk4", L"400"}, {L"lzcyk5", L"200"}}},
+  };
+  for (const HaunchForm& f : forms) {
+    CProjectData::Component c = component(f.id, f.name, 114, 1);
+    setVector(c, f.vectorId);
+    for (const auto& [key, value] : f.sizes) c.attributes[L"Vector_ParmType"][key] = value;
+    p.addComponent(c);
+  }
   CProjectData::Component core = component(ids::kCoreZone, L"HXQ1", 116, 1);
   core.attributes[L"Yv_ParmType"][L"TQD"] = L"C40";
   p.addComponent(core);

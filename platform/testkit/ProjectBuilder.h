@@ -17,6 +17,8 @@ constexpr int kRefusedSection = 15;      // type 101, vector id 10611
 constexpr int kRuleLintel = 16;          // type 106, vector id 10611: the lintel of generation rules
 constexpr int kHaunch = 20;              // type 114, vector id 11401
 constexpr int kCoreZone = 21;            // type 116
+// Haunch components of the five forms (type 114, vector ids 11401-11405) with their sizes.
+constexpr int kHaunchT1 = 22, kHaunchT2 = 23, kHaunchStraight = 24, kHaunchCross = 25, kHaunchL = 26;
 constexpr int kColumn = 31;              // type 201
 constexpr int kStructColumn = 32;        // type 203
 constexpr int kConcreteWall = 41;        // type 302

@@ -4,6 +4,7 @@
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
+#include "arx/db/LayerTable.h"
 #include "script/InputQueue.h"
 #include "script/Transcript.h"
 
@@ -30,6 +31,17 @@ AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
   }
   entity->close();
   return id;
+}
+
+void colourLayer(AcDbDatabase& db, const wchar_t* name, int colour) {
+  AcDbLayerTable* table = nullptr;
+  if (acdbOpenObject(table, db.layerTableId(), AcDb::kForRead) != Acad::eOk) return;
+  AcDbLayerTableRecord* rec = nullptr;
+  if (table->getAt(name, rec, AcDb::kForWrite) == Acad::eOk) {
+    rec->setColorIndex(static_cast<Adesk::UInt16>(colour));
+    rec->close();
+  }
+  table->close();
 }
 
 }  // namespace testkit

@@ -17,4 +17,7 @@ void startScript(const std::string& text);
 // it (the entity is then deleted).
 AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity);
 
+// Gives the layer of db that name names the colour; nothing when db has no such layer.
+void colourLayer(AcDbDatabase& db, const wchar_t* name, int colour);
+
 }  // namespace testkit

@@ -4,6 +4,7 @@
 // it. "; component: N" after the project line makes N the current component of the run.
 // "; details: beams" adds a line per beam with what it carries from its component and its
 // elevations: component, name, section, elevation mode with bottoms and tops, annotation text.
+// "; records:" has the run collect the calculation records, which the expected file then holds.
 // REGENERATE=1 rewrites the expected files for review.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -60,6 +61,8 @@ beamhost::Options optionsOf(const fs::path& script) {
     };
     if (std::string v = value("project"); !v.empty()) o.project = v;
     if (std::string v = value("drawing"); !v.empty()) o.drawing = v;
+    if (line.rfind("; records:", 0) == 0)
+      o.records = (fs::path(::testing::TempDir()) / (script.stem().string() + "_" + std::to_string(::getpid()) + ".records.json")).string();
     // "; component: N" chooses the current component, as a user does in the component list
     // before the script runs: the run gets a copy of the project with that choice.
     if (line.rfind("; component:", 0) == 0) {
@@ -107,12 +110,17 @@ class Scenario : public ::testing::TestWithParam<std::string> {};
 TEST_P(Scenario, MatchesItsExpectedFile) {
   const fs::path script = kHere / (GetParam() + ".scr");
   const fs::path expectedFile = kHere / (GetParam() + ".expected");
-  beamhost::Result r = beamhost::run(optionsOf(script));
+  const beamhost::Options o = optionsOf(script);
+  beamhost::Result r = beamhost::run(o);
   std::string actual = "exit: " + std::to_string(r.exitCode) + "\n";
   actual += "transcript:\n" + r.transcript;
   actual += "errors:\n" + r.errorText();
   actual += "drawing:\n" + (r.drawing ? beamhost::summarizeDrawing(*r.drawing) : std::string("(none)\n"));
   if (r.drawing && wantsBeamDetails(script)) actual += beamDetails(*r.drawing);
+  if (!o.records.empty()) {
+    actual += "records:\n" + r.records;
+    std::remove(o.records.c_str());
+  }
   // The runner names the script by its full path; the expected files name it from here.
   for (size_t at; (at = actual.find(kHere.string() + "/")) != std::string::npos;) actual.erase(at, kHere.string().size() + 1);
   if (std::getenv("REGENERATE")) std::ofstream(expectedFile, std::ios::binary) << actual;

@@ -16,7 +16,7 @@
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcWall.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/ModuleOwner.h"

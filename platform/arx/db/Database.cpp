@@ -141,6 +141,7 @@ void AcDbDatabase::Impl::swapWith(Impl& other) {
   std::swap(regAppTable, other.regAppTable);
   std::swap(namedObjects, other.namedObjects);
   std::swap(groupDictionary, other.groupDictionary);
+  std::swap(clayer, other.clayer);
   std::swap(index, other.index);
   for (auto& [h, s] : stubs) s->db = self;
   for (auto& [h, s] : other.stubs) s->db = other.self;
@@ -218,6 +219,19 @@ Acad::ErrorStatus AcDbDatabase::wblockCloneObjects(const AcDbObjectIdArray& ids,
                                                    AcDb::DuplicateRecordCloning drc, bool deferXlation) {
   map.setDuplicateRecordCloning(drc);
   return deepCloneObjects(ids, owner, map, deferXlation);
+}
+
+AcDbObjectId AcDbDatabase::clayer() const {
+  if (!impl_->clayer.isNull() && impl_->object(impl_->clayer) && !impl_->clayer.stub()->erased) return impl_->clayer;
+  return impl_->ensureLayer(L"0");
+}
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layer) {
+  if (layer.isNull()) return Acad::eNullObjectId;
+  if (layer.database() != this) return Acad::eWrongDatabase;
+  if (!AcDbLayerTableRecord::cast(impl_->object(layer))) return Acad::eNotThatKindOfClass;
+  impl_->clayer = layer;
+  return Acad::eOk;
 }
 
 AcDbObjectIdArray AcDbDatabase::queryBox(const AcDbExtents& box) const {

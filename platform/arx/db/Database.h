@@ -42,6 +42,12 @@ class AcDbDatabase {
   AcDbObjectId namedObjectsDictionaryId() const;
   AcDbObjectId groupDictionaryId() const;
 
+  // The current layer, on which new entities are put by setDatabaseDefaults: layer "0" until
+  // another is set (and again when the set one is erased). setClayer takes a layer record of this
+  // database (eNullObjectId, eWrongDatabase, eNotThatKindOfClass). Not saved with the drawing.
+  AcDbObjectId clayer() const;
+  Acad::ErrorStatus setClayer(AcDbObjectId layer);
+
   // Handle to id (eNullHandle, eUnknownHandle). createIfNotFound makes a stub for a handle not
   // yet used; it stays without an object (opening it answers eUnknownHandle) and is not saved.
   Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& id, bool createIfNotFound, const AcDbHandle& handle, Adesk::UInt32 reserved = 0);

@@ -27,6 +27,7 @@ struct AcDbDatabase::Impl {
   std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>> stubs;  // by handle value
   Adesk::UInt64 handseed = 1;
   AcDbObjectId blockTable, modelSpace, layerTable, regAppTable, namedObjects, groupDictionary;
+  AcDbObjectId clayer;  // null: layer "0"
   AcDbSpatialIndex index;
 
   AcDbStub* find(Adesk::UInt64 handle) const;

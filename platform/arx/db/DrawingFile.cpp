@@ -1,14 +1,18 @@
 // Saving and loading the drawing file.
 #include "arx/db/DrawingFile.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <unordered_map>
 
 #include "arx/db/BlockTable.h"
 #include "arx/db/DatabaseImpl.h"
@@ -17,6 +21,7 @@
 #include "arx/db/LayerTable.h"
 #include "arx/db/RegAppTable.h"
 #include "arx/db/Resbuf.h"
+#include "script/JsonText.h"
 
 using nlohmann::json;
 using Access = AcDbDatabaseAccess;
@@ -43,10 +48,38 @@ const Root kRoots[] = {
 
 std::string className(const AcDbObject* obj) { return AcDbDwgFiler::toUtf8(obj->isA()->name()); }
 
-std::string strip(const std::string& what) {
-  // nlohmann prefixes its messages with "[json.exception.parse_error.101] ".
-  auto p = what.find("] ");
-  return p == std::string::npos ? what : what.substr(p + 2);
+// The first field whose value the object would save otherwise than the file gave it (a value
+// beyond what the field holds, a direction that cannot be normalised, ...); empty when none.
+// Numbers compare by value, so 1 and 1.0 are the same; a field the object does not know is one too.
+std::string fieldNotSavedAsRead(const AcDbObject* obj, AcDbDatabase* db, const json& read) {
+  json saved = json::object();
+  AcDbDwgFiler filer(AcDbDwgFiler::Mode::Write, db, saved);
+  if (obj->dwgOutFields(&filer) != Acad::eOk) return "(all)";
+  std::function<bool(const json&, const json&)> same = [&](const json& a, const json& b) {
+    if (a.is_number() && b.is_number()) {
+      const double x = a.get<double>(), y = b.get<double>();
+      return x == y || (std::isnan(x) && std::isnan(y));
+    }
+    if (a.is_array() && b.is_array()) {
+      if (a.size() != b.size()) return false;
+      for (size_t i = 0; i < a.size(); ++i)
+        if (!same(a[i], b[i])) return false;
+      return true;
+    }
+    if (a.is_object() && b.is_object()) {
+      if (a.size() != b.size()) return false;
+      for (auto it = a.begin(); it != a.end(); ++it)
+        if (!b.contains(it.key()) || !same(*it, b[it.key()])) return false;
+      return true;
+    }
+    return a == b;
+  };
+  if (!read.is_object()) return "(all)";
+  for (auto it = read.begin(); it != read.end(); ++it)
+    if (!saved.contains(it.key()) || !same(*it, saved[it.key()])) return it.key();
+  for (auto it = saved.begin(); it != saved.end(); ++it)
+    if (!read.contains(it.key())) return it.key();
+  return {};
 }
 
 }  // namespace
@@ -54,25 +87,26 @@ std::string strip(const std::string& what) {
 bool drawingToJson(AcDbDatabase& db, json& out, std::string& error) {
   AcDbDatabase::Impl& impl = db.impl();
   json objects = json::array();
+  // Erased objects are not saved; a reference to one is saved as the null handle.
+  auto live = [&](const AcDbObjectId& id) { return id.database() == &db && id.stub()->object && !id.stub()->erased; };
   for (auto& [h, stub] : impl.stubs) {
     AcDbObject* obj = stub->object;
-    if (!obj) continue;
+    if (!obj || stub->erased) continue;
     json entry = json::object();
     entry["handle"] = AcDbDwgFiler::toUtf8(stub->handle.text());
     entry["class"] = className(obj);
-    entry["owner"] = obj->ownerId().database() == &db ? AcDbDwgFiler::handleText(obj->ownerId()) : "0";
-    if (stub->erased) entry["erased"] = true;
-    if (const resbuf* xd = Access::xdata(obj)) entry["xdata"] = AcDbDwgFiler::resbufToJson(xd);
-    if (obj->extensionDictionary().database() == &db && obj->extensionDictionary().stub()->object)
-      entry["extDict"] = AcDbDwgFiler::handleText(obj->extensionDictionary());
+    entry["owner"] = live(obj->ownerId()) ? AcDbDwgFiler::handleText(obj->ownerId()) : "0";
+    if (const resbuf* xd = Access::xdata(obj)) entry["xdata"] = AcDbDwgFiler::resbufToJson(xd, true);
+    if (live(obj->extensionDictionary())) entry["extDict"] = AcDbDwgFiler::handleText(obj->extensionDictionary());
     if (!obj->persistentReactorIds().empty()) {
       json reactors = json::array();
       for (const auto& r : obj->persistentReactorIds())
-        if (r.database() == &db && r.stub()->object) reactors.push_back(AcDbDwgFiler::handleText(r));
+        if (live(r)) reactors.push_back(AcDbDwgFiler::handleText(r));
       entry["reactors"] = std::move(reactors);
     }
     json fields = json::object();
     AcDbDwgFiler filer(AcDbDwgFiler::Mode::Write, &db, fields);
+    filer.setDropErased(true);
     Acad::ErrorStatus es = obj->dwgOutFields(&filer);
     if (es != Acad::eOk || !filer.error().empty()) {
       error = "object " + AcDbDwgFiler::toUtf8(stub->handle.text()) + " (" + className(obj) + "): " +
@@ -100,7 +134,8 @@ bool drawingFromJson(const json& doc, AcDbDatabase& target, std::string& error, 
   };
   if (!doc.is_object()) return fail("expected a drawing (a json object)");
   if (!doc.contains("format") || doc["format"] != kFormat) return fail(std::string("'format' expected \"") + kFormat + "\"");
-  if (!doc.contains("version") || !doc["version"].is_number_integer() || doc["version"].get<int>() != kVersion)
+  long long version = 0;
+  if (!doc.contains("version") || !script::jsonInteger(doc["version"], kVersion, kVersion, version))
     return fail("'version' expected " + std::to_string(kVersion));
   if (!doc.contains("objects") || !doc["objects"].is_array()) return fail("'objects' expected a list of objects");
   if (!doc.contains("roots") || !doc["roots"].is_object()) return fail("'roots' expected an object of handles");
@@ -155,6 +190,7 @@ bool drawingFromJson(const json& doc, AcDbDatabase& target, std::string& error, 
     }
     if (entry.contains("extDict")) {
       if (!AcDbDwgFiler::idFromJson(entry["extDict"], &fresh, id, why)) return fail(where + ": 'extDict': " + why);
+      if (!id.isNull() && !AcDbDictionary::cast(impl.object(id))) return fail(where + ": 'extDict' expected the handle of a dictionary");
       Access::setExtDict(obj, id);
     }
     if (entry.contains("reactors")) {
@@ -178,9 +214,33 @@ bool drawingFromJson(const json& doc, AcDbDatabase& target, std::string& error, 
     if (!entry.contains("fields") || !entry["fields"].is_object()) return fail(where + ": 'fields' expected an object");
     json fields = entry["fields"];
     AcDbDwgFiler filer(AcDbDwgFiler::Mode::Read, &fresh, fields);
+    // An object reads its fields open for write, as the host's filer has it.
+    stub->writer = true;
     Acad::ErrorStatus es = obj->dwgInFields(&filer);
+    stub->writer = false;
     if (!filer.error().empty()) return fail(where + ": " + filer.error());
     if (es != Acad::eOk) return fail(where + ": its fields could not be read (status " + std::to_string(es) + ")");
+    // What the object took must be what it saves, or the next load would read another drawing.
+    if (std::string field = fieldNotSavedAsRead(obj, &fresh, entry["fields"]); !field.empty())
+      return fail(where + ": field '" + field + "' holds a value that cannot be saved as it was read");
+  }
+
+  // Owners lead up to the block table or the named-object dictionary, never round in a ring.
+  {
+    std::unordered_map<AcDbStub*, int> state;  // 1 on the walk now, 2 known to end
+    for (auto& [stub, entryPtr] : loaded) {
+      std::vector<AcDbStub*> walk;
+      AcDbStub* at = stub;
+      while (at && at->object && !state.count(at)) {
+        state[at] = 1;
+        walk.push_back(at);
+        const AcDbObjectId owner = at->object->ownerId();
+        at = owner.isNull() ? nullptr : owner.stub();
+      }
+      if (at && state.count(at) && state[at] == 1)
+        return fail("object " + AcDbDwgFiler::toUtf8(at->handle.text()) + ": its owners lead round in a ring");
+      for (AcDbStub* w : walk) state[w] = 2;
+    }
   }
 
   const json& roots = doc["roots"];
@@ -191,6 +251,7 @@ bool drawingFromJson(const json& doc, AcDbDatabase& target, std::string& error, 
     if (!AcDbDwgFiler::idFromJson(roots[r.key], &fresh, id, why)) return fail(std::string("roots: '") + r.key + "': " + why);
     AcDbObject* obj = impl.object(id);
     if (!obj || !obj->isKindOf(r.cls())) return fail(std::string("roots: '") + r.key + "' expected " + r.expected);
+    if (id.stub()->erased) return fail(std::string("roots: '") + r.key + "' names an erased object (" + r.expected + " must stay)");
     impl.*(r.member) = id;
   }
 
@@ -204,37 +265,67 @@ bool drawingFromJson(const json& doc, AcDbDatabase& target, std::string& error, 
   return true;
 }
 
-bool saveDrawing(AcDbDatabase& db, const std::string& path, std::string& error) {
+bool writeTemporaryBeside(const std::string& path, const std::string& text, std::string& tmp, std::string& error) {
+  std::string name = path + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    error = path + ": cannot write a temporary file beside it: " + std::strerror(errno);
+    return false;
+  }
+  bool ok = true;
+  for (size_t done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<size_t>(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  const int savedErrno = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(name.c_str());
+    error = path + ": cannot write '" + name + "': " + std::strerror(savedErrno);
+    return false;
+  }
+  tmp = name;
+  return true;
+}
+
+bool replaceableTarget(const std::string& path, std::string& error) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    error = path + ": cannot replace it: it is not a file";
+    return false;
+  }
+  return true;
+}
+
+bool replaceWithTemporary(const std::string& tmp, const std::string& path, std::string& error) {
+  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    const int savedErrno = errno;
+    ::unlink(tmp.c_str());
+    error = path + ": cannot replace the file: " + std::strerror(savedErrno);
+    return false;
+  }
+  return true;
+}
+
+bool drawingText(AcDbDatabase& db, std::string& text, std::string& error, const std::string& path) {
   json doc;
   std::string why;
   if (!drawingToJson(db, doc, why)) {
     error = path + ": " + why;
     return false;
   }
-  std::string text = doc.dump(1) + "\n";
-  std::string tmp = path + ".tmp";
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    error = path + ": cannot write '" + tmp + "': " + std::strerror(errno);
-    return false;
-  }
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(fileno(f)) == 0 && ok;
-  int savedErrno = errno;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
-    std::remove(tmp.c_str());
-    error = path + ": cannot write '" + tmp + "': " + std::strerror(savedErrno);
-    return false;
-  }
-  if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-    savedErrno = errno;
-    std::remove(tmp.c_str());
-    error = path + ": cannot replace the file: " + std::strerror(savedErrno);
-    return false;
-  }
+  text = doc.dump(1) + "\n";
   return true;
+}
+
+bool saveDrawing(AcDbDatabase& db, const std::string& path, std::string& error) {
+  std::string text, tmp;
+  if (!drawingText(db, text, error, path) || !replaceableTarget(path, error)) return false;
+  if (!writeTemporaryBeside(path, text, tmp, error)) return false;
+  return replaceWithTemporary(tmp, path, error);
 }
 
 bool loadDrawing(const std::string& path, AcDbDatabase& db, std::string& error) {
@@ -246,10 +337,9 @@ bool loadDrawing(const std::string& path, AcDbDatabase& db, std::string& error) 
   std::stringstream buf;
   buf << in.rdbuf();
   json doc;
-  try {
-    doc = json::parse(buf.str());
-  } catch (const json::parse_error& e) {
-    error = path + ": bad JSON: " + strip(e.what());
+  std::string why;
+  if (!script::parseJsonText(buf.str(), doc, why)) {
+    error = path + ": bad JSON: " + why;
     return false;
   }
   return drawingFromJson(doc, db, error, path);

@@ -51,6 +51,12 @@ Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility v, bool) {
   return Acad::eOk;
 }
 
+void AcDbEntity::setDatabaseDefaults(AcDbDatabase* db) {
+  if (!db) db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return;
+  if (auto* rec = AcDbLayerTableRecord::cast(db->clayer().stub()->object)) setLayer(rec->getName());
+}
+
 void AcDbEntity::setPropertiesFrom(const AcDbEntity* other) {
   if (!other || other == this || assertWriteEnabled() != Acad::eOk) return;
   setLayer(other->layer());

@@ -28,6 +28,8 @@ class AcDbEntity : public AcDbObject {
   Acad::ErrorStatus setVisibility(AcDb::Visibility v, bool doSubents = true);
   // Copies layer, colour and visibility from another entity.
   void setPropertiesFrom(const AcDbEntity* other);
+  // The database's current layer for a new entity (db null: the working database).
+  void setDatabaseDefaults(AcDbDatabase* db = nullptr);
 
   // The plan box of the entity; eInvalidExtents when it has none. The spatial index keeps this.
   virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;

@@ -2,6 +2,7 @@
 // name the field and what it should have held.
 #include "arx/db/Filer.h"
 
+#include "script/JsonText.h"
 #include "script/Text.h"
 
 #include <cctype>
@@ -42,6 +43,12 @@ bool pointFromJson(const json& j, double out[3]) {
     if (!realFromJson(j[i], out[i])) return false;
   return true;
 }
+// An object's own numbers and geometry are finite: a non-finite one is refused on load and
+// stops a save, so that no file is written that its next load would refuse.
+bool finiteReal(const json& j, double& v) { return realFromJson(j, v) && std::isfinite(v); }
+bool finitePoint(const json& j, double out[3]) {
+  return pointFromJson(j, out) && std::isfinite(out[0]) && std::isfinite(out[1]) && std::isfinite(out[2]);
+}
 
 json pointToJson(const double p[3]) { return json::array({realToJson(p[0]), realToJson(p[1]), realToJson(p[2])}); }
 
@@ -55,6 +62,8 @@ std::string hexOf(const char* buf, int n) {
   }
   return out;
 }
+
+bool erasedId(const AcDbObjectId& id) { return !id.isNull() && id.stub()->erased; }
 
 bool isHexText(const std::string& s) {
   if (s.empty() || s.size() > 16) return false;
@@ -94,7 +103,7 @@ bool AcDbDwgFiler::idFromJson(const json& j, AcDbDatabase* db, AcDbObjectId& id,
   return true;
 }
 
-json AcDbDwgFiler::resbufToJson(const resbuf* chain) {
+json AcDbDwgFiler::resbufToJson(const resbuf* chain, bool dropErased) {
   json out = json::array();
   for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
     json item = json::array({rb->restype});
@@ -105,9 +114,11 @@ json AcDbDwgFiler::resbufToJson(const resbuf* chain) {
       case ResbufValueKind::Long: item.push_back(rb->resval.rlong); break;
       case ResbufValueKind::Int64: item.push_back(rb->resval.mnInt64); break;
       case ResbufValueKind::String: item.push_back(toUtf8(rb->resval.rstring ? rb->resval.rstring : L"")); break;
-      case ResbufValueKind::Name:
-        item.push_back(handleText(AcDbObjectId(reinterpret_cast<AcDbStub*>(rb->resval.rlname[0]))));
+      case ResbufValueKind::Name: {
+        const AcDbObjectId id(reinterpret_cast<AcDbStub*>(rb->resval.rlname[0]));
+        item.push_back(dropErased && erasedId(id) ? "0" : handleText(id));
         break;
+      }
       case ResbufValueKind::Binary: item.push_back(hexOf(rb->resval.rbinary.buf, rb->resval.rbinary.clen)); break;
       case ResbufValueKind::None: break;
     }
@@ -132,8 +143,9 @@ bool AcDbDwgFiler::resbufFromJson(const json& j, AcDbDatabase* db, resbuf*& chai
   for (size_t i = 0; i < j.size(); ++i) {
     const json& item = j[i];
     if (!item.is_array() || item.empty() || !item[0].is_number_integer()) return fail(i, "expected [code, value]");
-    auto code = item[0].get<Adesk::Int64>();
-    if (code < std::numeric_limits<short>::min() || code > std::numeric_limits<short>::max()) return fail(i, "has a code out of range");
+    long long code = 0;
+    if (!script::jsonInteger(item[0], std::numeric_limits<short>::min(), std::numeric_limits<short>::max(), code))
+      return fail(i, "has a code out of range");
     auto kind = acutValueKind(static_cast<short>(code));
     if ((kind == ResbufValueKind::None) != (item.size() == 1) || item.size() > 2)
       return fail(i, kind == ResbufValueKind::None ? "expected [code] alone" : "expected [code, value]");
@@ -142,9 +154,10 @@ bool AcDbDwgFiler::resbufFromJson(const json& j, AcDbDatabase* db, resbuf*& chai
     tail = &rb->rbnext;
     const json* v = item.size() == 2 ? &item[1] : nullptr;
     auto intIn = [&](Adesk::Int64 lo, Adesk::Int64 hi, Adesk::Int64& out) {
-      if (!v->is_number_integer()) return false;
-      out = v->get<Adesk::Int64>();
-      return out >= lo && out <= hi;
+      long long n = 0;
+      if (!script::jsonInteger(*v, lo, hi, n)) return false;
+      out = n;
+      return true;
     };
     Adesk::Int64 n = 0;
     switch (kind) {
@@ -163,8 +176,8 @@ bool AcDbDwgFiler::resbufFromJson(const json& j, AcDbDatabase* db, resbuf*& chai
         rb->resval.rlong = static_cast<Adesk::Int32>(n);
         break;
       case ResbufValueKind::Int64:
-        if (!v->is_number_integer()) return fail(i, "expected an integer");
-        rb->resval.mnInt64 = v->get<Adesk::Int64>();
+        if (!intIn(std::numeric_limits<Adesk::Int64>::min(), std::numeric_limits<Adesk::Int64>::max(), n)) return fail(i, "expected a 64-bit integer");
+        rb->resval.mnInt64 = n;
         break;
       case ResbufValueKind::String:
         if (!v->is_string()) return fail(i, "expected a text");
@@ -220,35 +233,45 @@ const json* AcDbDwgFiler::find(const char* key, const char* expected) {
 
 bool AcDbDwgFiler::has(const char* key) const { return fields_.is_object() && fields_.contains(key); }
 
-void AcDbDwgFiler::writeDouble(const char* key, double v) { fields_[key] = realToJson(v); }
+void AcDbDwgFiler::writeDouble(const char* key, double v) {
+  if (!std::isfinite(v)) setError(std::string("field '") + key + "' holds a non-finite number");
+  fields_[key] = realToJson(v);
+}
 void AcDbDwgFiler::writeInt(const char* key, Adesk::Int64 v) { fields_[key] = v; }
 void AcDbDwgFiler::writeBool(const char* key, bool v) { fields_[key] = v; }
 void AcDbDwgFiler::writeString(const char* key, const std::wstring& v) { fields_[key] = toUtf8(v); }
 void AcDbDwgFiler::writePoint3d(const char* key, const AcGePoint3d& p) {
   double c[3] = {p.x, p.y, p.z};
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) setError(std::string("field '") + key + "' holds a non-finite point");
   fields_[key] = pointToJson(c);
 }
 void AcDbDwgFiler::writeVector3d(const char* key, const AcGeVector3d& v) {
   double c[3] = {v.x, v.y, v.z};
+  if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) setError(std::string("field '") + key + "' holds a non-finite vector");
   fields_[key] = pointToJson(c);
 }
 void AcDbDwgFiler::writeObjectId(const char* key, const AcDbObjectId& id) {
-  fields_[key] = id.database() == db_ ? handleText(id) : "0";
+  fields_[key] = id.database() == db_ && !(dropErased_ && erasedId(id)) ? handleText(id) : "0";
 }
 void AcDbDwgFiler::writeObjectIds(const char* key, const AcDbObjectIdArray& ids) {
   json a = json::array();
-  for (const auto& id : ids) a.push_back(id.database() == db_ ? handleText(id) : "0");
+  for (const auto& id : ids)
+    if (!(dropErased_ && erasedId(id))) a.push_back(id.database() == db_ ? handleText(id) : "0");
   fields_[key] = std::move(a);
 }
 void AcDbDwgFiler::writeDoubles(const char* key, const std::vector<double>& v) {
   json a = json::array();
-  for (double d : v) a.push_back(realToJson(d));
+  for (double d : v) {
+    if (!std::isfinite(d)) setError(std::string("field '") + key + "' holds a non-finite number");
+    a.push_back(realToJson(d));
+  }
   fields_[key] = std::move(a);
 }
-void AcDbDwgFiler::writeResbuf(const char* key, const resbuf* chain) { fields_[key] = resbufToJson(chain); }
+void AcDbDwgFiler::writeResbuf(const char* key, const resbuf* chain) { fields_[key] = resbufToJson(chain, dropErased_); }
 void AcDbDwgFiler::writeNamedIds(const char* key, const std::vector<std::pair<std::wstring, AcDbObjectId>>& pairs) {
   json a = json::array();
-  for (const auto& [name, id] : pairs) a.push_back(json::array({toUtf8(name), id.database() == db_ ? handleText(id) : "0"}));
+  for (const auto& [name, id] : pairs)
+    if (!(dropErased_ && erasedId(id))) a.push_back(json::array({toUtf8(name), id.database() == db_ ? handleText(id) : "0"}));
   fields_[key] = std::move(a);
 }
 
@@ -260,7 +283,7 @@ bool AcDbDwgFiler::readDouble(const char* key, double& v) {
   const json* j = find(key, "a number");
   if (!j) return false;
   double d;
-  if (!realFromJson(*j, d)) return setError(expectedMsg(key, "a number")), false;
+  if (!finiteReal(*j, d)) return setError(expectedMsg(key, "a finite number")), false;
   v = d;
   return true;
 }
@@ -268,8 +291,10 @@ bool AcDbDwgFiler::readDouble(const char* key, double& v) {
 bool AcDbDwgFiler::readInt(const char* key, Adesk::Int64& v) {
   const json* j = find(key, "an integer");
   if (!j) return false;
-  if (!j->is_number_integer()) return setError(expectedMsg(key, "an integer")), false;
-  v = j->get<Adesk::Int64>();
+  long long n = 0;
+  if (!script::jsonInteger(*j, std::numeric_limits<long long>::min(), std::numeric_limits<long long>::max(), n))
+    return setError(expectedMsg(key, "a 64-bit integer")), false;
+  v = n;
   return true;
 }
 
@@ -302,7 +327,7 @@ bool AcDbDwgFiler::readPoint3d(const char* key, AcGePoint3d& p) {
   const json* j = find(key, "a point [x, y, z]");
   if (!j) return false;
   double c[3];
-  if (!pointFromJson(*j, c)) return setError(expectedMsg(key, "a point [x, y, z]")), false;
+  if (!finitePoint(*j, c)) return setError(expectedMsg(key, "a point [x, y, z] of finite numbers")), false;
   p = AcGePoint3d(c[0], c[1], c[2]);
   return true;
 }
@@ -311,7 +336,7 @@ bool AcDbDwgFiler::readVector3d(const char* key, AcGeVector3d& v) {
   const json* j = find(key, "a vector [x, y, z]");
   if (!j) return false;
   double c[3];
-  if (!pointFromJson(*j, c)) return setError(expectedMsg(key, "a vector [x, y, z]")), false;
+  if (!finitePoint(*j, c)) return setError(expectedMsg(key, "a vector [x, y, z] of finite numbers")), false;
   v = AcGeVector3d(c[0], c[1], c[2]);
   return true;
 }
@@ -348,7 +373,7 @@ bool AcDbDwgFiler::readDoubles(const char* key, std::vector<double>& v) {
   std::vector<double> out;
   for (const json& e : *j) {
     double d;
-    if (!realFromJson(e, d)) return setError(expectedMsg(key, "a list of numbers")), false;
+    if (!finiteReal(e, d)) return setError(expectedMsg(key, "a list of finite numbers")), false;
     out.push_back(d);
   }
   v = std::move(out);

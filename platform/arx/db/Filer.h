@@ -25,6 +25,10 @@ class AcDbDwgFiler {
   Mode mode() const { return mode_; }
   bool isReading() const { return mode_ == Mode::Read; }
   AcDbDatabase* database() const { return db_; }
+  // A save drops erased objects: references to them are written as the null handle, and lists
+  // of references leave them out. Off by default (a check of what a load read keeps them).
+  void setDropErased(bool drop) { dropErased_ = drop; }
+  bool dropsErased() const { return dropErased_; }
   // The json object of the fields, for containers of nested records.
   nlohmann::json& fields() { return fields_; }
 
@@ -74,7 +78,7 @@ class AcDbDwgFiler {
   static std::string handleText(const AcDbObjectId& id);
   // A chain to and from its json form (as writeResbuf); the read resolves handles in db and
   // answers false with a message on a malformed item.
-  static nlohmann::json resbufToJson(const resbuf* chain);
+  static nlohmann::json resbufToJson(const resbuf* chain, bool dropErased = false);
   static bool resbufFromJson(const nlohmann::json& j, AcDbDatabase* db, resbuf*& chain, std::string& error);
   // Handle text to an id of db: "0" is null; anything that is not hexadecimal, or a handle
   // without an object, answers false with a message.
@@ -86,4 +90,5 @@ class AcDbDwgFiler {
   AcDbDatabase* db_;
   nlohmann::json& fields_;
   std::string error_;
+  bool dropErased_ = false;
 };

@@ -112,7 +112,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgOutFields(AcDbDwgFiler* filer) const {
   nlohmann::json records = nlohmann::json::array();
   for (const AcDbObjectId& id : order_) {
     auto* rec = AcDbSymbolTableRecord::cast(id.stub()->object);
-    if (!rec) continue;
+    if (!rec || (filer->dropsErased() && id.stub()->erased)) continue;
     records.push_back({AcDbDwgFiler::toUtf8(rec->name_), AcDbDwgFiler::handleText(id)});
   }
   filer->fields()["records"] = std::move(records);

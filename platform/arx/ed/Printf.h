@@ -1,5 +1,5 @@
 // Formatting of the host's wide printf-style texts (acutPrintf and friends). The module's
-// format strings follow the wide-character convention of its original platform: %s and %c take
+// format strings follow the wide-character convention of the host: %s and %c take
 // wide arguments, %S and %C narrow ones, and %I64d is a 64-bit integer. The C library here reads
 // %s in a wide format as narrow, so each conversion is rewritten before formatting.
 #pragma once

@@ -14,7 +14,7 @@
 #include "KxAcEntBase/KxAcLianLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicKernel/YvPubCls.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/Arc.h"

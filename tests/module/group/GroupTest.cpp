@@ -9,7 +9,7 @@
 
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxArxBase/KxFunHandle.h"
 #include "KxLogicKernel/FloorEntityOps.h"
@@ -297,6 +297,69 @@ TEST_F(Break, AThirdBeamHighAboveIsSplitOff) {
   AcDbObjectId second;
   logic().GetZZOfGroup(made[1], second);
   EXPECT_EQ(value(second, 0, kJm), L"2");
+}
+
+// A multi-span beam drawn right to left: its spans begin at the right. The beam at the left end
+// is raised, so the last span goes with it and the first two with the others, whatever order
+// the border chain walks the beams in.
+TEST_F(Group, SplitOfABeamDrawnRightToLeftKeepsEachSpanWithItsBeams) {
+  const AcDbObjectId a = addBeam(18000, 12000), b = addBeam(12000, 6000), c = addBeam(6000, 0);
+  const AcDbObjectId zz = addZZ({18000, 12000, 6000, 0});
+  {
+    ZZOpen z(zz, AcDb::kForWrite, __FILE__, __LINE__);
+    for (int i = 0; i < 3; ++i) z->GetKua(i)->AddValue(kJm, CString(std::to_wstring(i).c_str()));
+    z->SetXTLX(1);  // a cantilever at the right, where the spans begin
+  }
+  const AcDbObjectId g = group(AcArray<AcDbObjectId>{a, b, c, zz}, L"WUBO_LIANG_R");
+  double s = 0, e = 0;
+  logic().GetDingBG(b, s, e);
+  logic().SetLevelBG(c, 0, s + 10000);
+  AcArray<AcDbObjectId> made;
+  ASSERT_EQ(logic().BreakZZByBG(g, zz, AcArray<AcDbObjectId>{a, b, c}, made), 1);
+  ASSERT_EQ(made.length(), 2);
+  for (int k = 0; k < 2; ++k) {
+    AcArray<AcDbObjectId> members;
+    GroupFun::GetObjsInGroup(made[k], members);
+    AcDbObjectId part;
+    ASSERT_EQ(logic().GetZZOfGroup(made[k], part), 1);
+    ZZOpen z(part, AcDb::kForRead, __FILE__, __LINE__);
+    ASSERT_TRUE(z);
+    if (members.contains(c)) {
+      SCOPED_TRACE("the raised beam's part");
+      EXPECT_EQ(members.length(), 2);
+      ASSERT_EQ(z->GetKuaCount(), 1);
+      EXPECT_NEAR(z->GetKua(0)->GetBeginPoint().x, 6000, 1e-6);
+      EXPECT_NEAR(z->GetKua(0)->GetEndPoint().x, 0, 1e-6);
+      EXPECT_EQ(value(part, 0, kJm), L"2");
+      EXPECT_EQ(z->GetXTLX(), 0);
+    } else {
+      SCOPED_TRACE("the other part");
+      EXPECT_TRUE(members.contains(a) && members.contains(b));
+      EXPECT_EQ(members.length(), 3);
+      ASSERT_EQ(z->GetKuaCount(), 2);
+      EXPECT_NEAR(z->GetKua(0)->GetBeginPoint().x, 18000, 1e-6);
+      EXPECT_NEAR(z->GetKua(1)->GetEndPoint().x, 6000, 1e-6);
+      EXPECT_EQ(value(part, 0, kJm), L"0");
+      EXPECT_EQ(value(part, 1, kJm), L"1");
+      EXPECT_EQ(z->GetXTLX(), 1);
+    }
+  }
+}
+
+// The span range of a beam that runs against the spans' order is found all the same, so its
+// elevation text lands on its own spans.
+TEST_F(Group, SpanRangeOfABeamRunningAgainstTheSpans) {
+  const AcDbObjectId a = addBeam(0, 6000), b = addBeam(12000, 6000);
+  const AcDbObjectId zz = addZZ({0, 3000, 6000, 9000, 12000});
+  group(AcArray<AcDbObjectId>{a, b, zz}, L"WUBO_LIANG_S");
+  ZZOpen z(zz, AcDb::kForRead, __FILE__, __LINE__);
+  int first = -1, last = -1;
+  ASSERT_EQ(logic().GetZZKuaRangeOnLiang(z.get(), b, first, last), 1);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(last, 3);
+  ASSERT_EQ(logic().GetZZKuaRangeOnLiang(z.get(), a, first, last), 1);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(last, 1);
 }
 
 }  // namespace

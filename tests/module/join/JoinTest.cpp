@@ -9,8 +9,9 @@
 
 #include "KxAcEntBase/KxAcDiaoJin.h"
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/KxAcLiangDerocate.h"
 #include "KxArxBase/DataOP.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxProjectDb/ProjectData.h"
@@ -258,6 +259,52 @@ TEST_F(Join, JoinTwoEmptiesTheLinkSlotsOnlyWhenItJoins) {
   // The rebars themselves stay.
   EXPECT_TRUE(KxFun::ent::IsObjectValid(r1));
   EXPECT_TRUE(KxFun::ent::IsObjectValid(r2));
+}
+
+// After a join every rebar and decoration of the two beams names the joined beam, and the joined
+// beam lists exactly those; a rebar's link to a third beam stays.
+TEST_F(Join, LinksAgreeBothWaysAfterAJoin) {
+  AcDbObjectId b1 = addBeam({0, 0, 3000, 0}), b2 = addBeam({3000, 0, 6000, 0}), third = addBeam({1000, -2000, 1000, 2000});
+  AcDbObjectId r1 = addRebar(), r2 = addRebar();
+  logic().SetDJLiangIds(r1, b1, third);
+  logic().AddLiangDJLink(b1, 1, r1);
+  logic().AddLiangDJLink(third, 2, r1);
+  logic().SetDJLiangIds(r2, third, b2);
+  logic().AddLiangDJLink(b2, 2, r2);
+  logic().AddLiangDJLink(third, 1, r2);
+  auto* d = new CKxAcLiangDerocate();
+  d->SetBorder(CGeBorder(AcGePoint3d(4000, 0, 0), AcGePoint3d(5000, 0, 0)));
+  d->SetLianghd(b2.handle());
+  const AcDbObjectId deco = testkit::appendToModelSpace(db_, d);
+  {
+    KXData_Im::CDataOP data(CCompLogicLiang::kLiangLinkKey, &db_);
+    data.GetDataFromObj(b2);
+    data.SetObjIdArr(4, AcArray<AcDbObjectId>{deco});
+    ASSERT_EQ(data.SetDataToObj(b2), 0);
+  }
+  AcDbObjectId joined;
+  ASSERT_EQ(logic().JoinTwoLiang(b1, b2, joined), 1);
+  KxFun::ent::Erase(b1, true);
+  KxFun::ent::Erase(b2, true);
+  AcArray<AcDbObjectId> first, second, decos;
+  logic().GetLiangDJLinks(joined, first, second);
+  logic().GetLiangDecoLinks(joined, decos);
+  EXPECT_EQ(first.length(), 1);
+  EXPECT_TRUE(first.contains(r1));
+  EXPECT_EQ(second.length(), 1);
+  EXPECT_TRUE(second.contains(r2));
+  ASSERT_EQ(decos.length(), 1);
+  EXPECT_EQ(decos[0], deco);
+  AcDbObjectId named;
+  EXPECT_EQ(logic().GetDJLiangId(r1, 1, named), 1);
+  EXPECT_EQ(named, joined);
+  EXPECT_EQ(logic().GetDJLiangId(r1, 2, named), 1);
+  EXPECT_EQ(named, third);
+  EXPECT_EQ(logic().GetDJLiangId(r2, 2, named), 1);
+  EXPECT_EQ(named, joined);
+  TKxAcDbOpenAcTion<CKxAcLiangDerocate> dd(deco, AcDb::kForRead, __FILE__, __LINE__);
+  ASSERT_TRUE(dd);
+  EXPECT_EQ(dd->GetLianghd(), joined.handle());
 }
 
 TEST_F(Join, JoinTwoRefusesDifferentComponentsOfOneType) {

@@ -13,7 +13,7 @@
 #include "KxAcEntBase/KxAcLiangKua.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/GeBorder.h"

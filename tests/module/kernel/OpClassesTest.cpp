@@ -18,7 +18,7 @@
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxAcEntBase/KxAcWall.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicKernel/GjGenericOp.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"

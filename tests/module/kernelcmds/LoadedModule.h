@@ -7,7 +7,7 @@
 
 #include "KxAcEntBase/KxAcBan.h"
 #include "KxAcEntBase/KxAcLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/Database.h"

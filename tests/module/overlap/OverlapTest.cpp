@@ -14,7 +14,7 @@
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxLogicKernel/GeLineOpr.h"
@@ -338,17 +338,13 @@ TEST_F(Overlap, ABeamWhosePiecesCannotBeMadeStaysWhole) {
   EXPECT_EQ(static_cast<int>(db_.allObjectIds().size()), before) << "no piece is left behind";
 }
 
-// A covered beam's group is dissolved; the other beams of the group stay. With the module's own
-// ordinary-beam operation registered, as beamhost has it, this needs that operation to know its
-// beams.
+// A covered beam's group is dissolved; the other beams of the group stay, with the module's own
+// ordinary-beam operation registered as beamhost has it.
 TEST_F(Overlap, ACoveredGroupedBeamLeavesTheOtherBeamsOfItsGroup) {
   CPTLiangOpBase* op = CPTLiangOpBase::Instance();
   add(beam(101), 0, 0, 6000, 0);
   const AcDbObjectId drawn = add(beam(101), 1000, 0, 5000, 0), other = add(beam(101), 1000, 0, 1000, 4000);
-  if (!op->IsOpEntity(other)) {
-    CPTLiangOpBase::Release();
-    GTEST_SKIP() << "the ordinary-beam operation does not tell its beams yet";
-  }
+  ASSERT_TRUE(op->IsOpEntity(other)) << "the ordinary-beam operation knows its beams";
   AcDbObjectId g;
   ASSERT_TRUE(GroupFun::createGroup(&db_, AcArray<AcDbObjectId>{drawn, other}, L"WUBO_LIANG_G", g));
   AcArray<AcDbObjectId> kept;

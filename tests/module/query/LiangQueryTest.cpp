@@ -11,7 +11,7 @@
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcWall.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"

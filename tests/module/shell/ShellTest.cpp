@@ -124,7 +124,8 @@ TEST_F(ModuleShell, StartUpRegistersEverythingAndUnloadWithdrawsIt) {
   EXPECT_EQ(dt->SelectCount(), 1);
   ASSERT_EQ(dt->TreePropCount(), 1);
   std::vector<int> types(dt->GetTreePropAt(0)->GetComTypes().begin(), dt->GetTreePropAt(0)->GetComTypes().end());
-  EXPECT_EQ(types, (std::vector<int>{101, 102, 104, 105, 106, 107, 109, 110, 111, 112, 113, 114}));
+  // 108 is drawn as a plain beam, so the transport serves it too; 103 is never drawn.
+  EXPECT_EQ(types, (std::vector<int>{101, 102, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114}));
 
   EXPECT_NE(SubCallBack::SubPole::GetLiangJdbz(), nullptr);
   EXPECT_NE(SubCallBack::SubPole::GetGjDjbz(SubCallBack::SubPole::strLiang), nullptr);

@@ -13,7 +13,7 @@
 #include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxAcEntBase/LiangZZFun.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxProjectDb/ProjectData.h"

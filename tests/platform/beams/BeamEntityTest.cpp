@@ -301,6 +301,20 @@ std::vector<std::pair<const char*, std::function<AcDbEntity*(AcDbObjectId openin
     r.AddJiaYeComm(CJiaYeCommParm(4, 1, 500, 250, 300));
     r.AddJiaYeComm(CJiaYeCommParm(6, 2, 450, 200, 250));
     b->AddJYRecord(r);
+    CJD_HighTQD z1, z2;
+    z1.SetHdl(AcDbHandle(0x3F));
+    z1.SetMarkPt(AcGePoint3d(12, 34, 0));
+    z1.SetTopLength(L"0.5*h");
+    z1.SetBottomLength(L"h");
+    z2.SetHdl(AcDbHandle(0x40));
+    z2.SetMarkPt(AcGePoint3d(4000, 34, 0));
+    z2.SetSameDircWithLiang(0);
+    z2.SetTopLength(L"300");
+    z2.SetBottomLength(L"高");
+    AcArray<CJD_HighTQD*> zones;
+    zones.append(&z1);
+    zones.append(&z2);
+    EXPECT_EQ(b->SetJD_HighTQD(zones), Acad::eOk);
     return b;
   };
   const AcGePoint3d b0(100, 200, 0), b1(5100, 1200, 0);
@@ -406,6 +420,7 @@ TEST_F(Beams, ReadingABadRecordNamesTheField) {
   };
   for (const Bad& bad : {Bad{"xt", nlohmann::json::array({1, 2})}, Bad{"xtEnds", 7},
                          Bad{"jyRecords", nlohmann::json::array({{{"zhu", "xyz"}}})}, Bad{"bgVectorDing", {0, 0, 0}},
+                         Bad{"jdZones", nlohmann::json::array({{{"hdl", "3F"}, {"markPt", {0, 0}}}})},
                          Bad{"height", "tall"}}) {
     SCOPED_TRACE(bad.key);
     nlohmann::json fields = fileOut(*src, &db);

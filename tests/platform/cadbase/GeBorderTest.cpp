@@ -114,6 +114,32 @@ TEST_P(BorderPieces, CuttingKeepsTheCurveAndFollowsTheOrderOfThePoints) {
 INSTANTIATE_TEST_SUITE_P(Table, BorderPieces, ::testing::ValuesIn(pieces()),
                          [](const auto& info) { return info.param.name; });
 
+TEST_P(BorderPieces, DistancesAlongThePieceAndParallelCopies) {
+  const CGeBorder& br = GetParam().border;
+  const double len = br.GetLength();
+  struct Case {
+    double from, dist;  // from: a parameter; dist: along the piece
+    int on;
+  };
+  for (const Case& c : {Case{0, len / 4, 1}, {1, -len / 2, 1}, {0.5, len / 2, 1}, {0.5, len * 0.6, 0}, {0, -1, 0}}) {
+    AcGePoint3d pt;
+    double param = -9;
+    EXPECT_EQ(br.GetPtAtDist(br.GetPointAtParam(c.from), c.dist, pt, param), c.on) << c.from << " " << c.dist;
+    EXPECT_NEAR(param, c.from + c.dist / len, kTol);
+    EXPECT_LT(planDist(pt, br.GetPointAtParam(param)), kTol);
+  }
+  // A parallel copy 100 to the left and to the right: every point of it lies 100 away.
+  for (double side : {1.0, -1.0}) {
+    CGeBorder copy = br;
+    copy.MoveByZoom(br.GetLeftVector() * side, 100);
+    for (double t : {0.0, 0.3, 1.0}) {
+      const AcGePoint3d p = copy.GetPointAtParam(t);
+      EXPECT_NEAR(br.GetClosestDist(p, 1), 100, 1e-6) << side << " " << t;
+      EXPECT_LT(planDist(br.GetPtAtPerpDist(p, 100 * side), p), 1e-6);
+    }
+  }
+}
+
 TEST(BorderArc, CounterClockwiseLeftLiesTowardsTheCentre) {
   CGeBorder ccw(AcGePoint3d(0, 0, 0), AcGePoint3d(2000, 0, 0), 1.0);  // centre (1000, 0), r 1000
   AcGePoint3d p = ccw.GetPtAtPerpDist(ccw.GetPointLCent(), 200);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 
 #include "TestBox.h"
@@ -139,7 +140,8 @@ TEST(DrawingFile, SaveLoadSaveIsLossless) {
   AcDbObjectId a, b, erased, group;
   ASSERT_EQ(Acad::eOk, loaded.getAcDbObjectId(a, false, d.a.handle()));
   ASSERT_EQ(Acad::eOk, loaded.getAcDbObjectId(b, false, d.b.handle()));
-  ASSERT_EQ(Acad::eOk, loaded.getAcDbObjectId(erased, false, d.erased.handle()));
+  // The erased box is not saved, as the host's save drops erased objects.
+  EXPECT_NE(Acad::eOk, loaded.getAcDbObjectId(erased, false, d.erased.handle()));
   ASSERT_EQ(Acad::eOk, loaded.getAcDbObjectId(group, false, d.group.handle()));
   TestBox* box = nullptr;
   ASSERT_EQ(Acad::eOk, acdbOpenObject(box, a, AcDb::kForRead));
@@ -148,7 +150,6 @@ TEST(DrawingFile, SaveLoadSaveIsLossless) {
   EXPECT_EQ(&loaded, box->database());
   EXPECT_TRUE(box->hasPersistentReactor(group));
   box->close();
-  EXPECT_TRUE(erased.isErased());
 
   AcDbGroup* g = nullptr;
   ASSERT_EQ(Acad::eOk, acdbOpenObject(g, group, AcDb::kForRead));
@@ -228,6 +229,68 @@ TEST(DrawingFile, BadFilesAreNamedAndLeaveTheTargetAlone) {
          return j.dump();
        },
        {"the handle is used twice"}},
+      {"a number beyond the range of a double",
+       [](json& j, const std::string& h) {
+         for (json& e : j["objects"])
+           if (e["handle"] == h) e["fields"]["min"] = json::array({"BIG", 0, 0});
+         std::string text = j.dump(1);
+         return text.replace(text.find("\"BIG\""), 5, "1e309");
+       },
+       {"line ", "the number 1e309 is beyond the range of a double"}},
+      {"nesting deeper than the loader walks",
+       [](json& j, const std::string& h) {
+         for (json& e : j["objects"])
+           if (e["handle"] == h) e["fields"]["deep"] = "DEEP";
+         std::string text = j.dump();
+         return text.replace(text.find("\"DEEP\""), 6, std::string(200000, '[') + std::string(200000, ']'));
+       },
+       {"line 1, column", "nesting deeper than"}},
+      {"a point that is not finite",
+       [](json& j, const std::string& h) {
+         for (json& e : j["objects"])
+           if (e["handle"] == h) e["fields"]["min"] = json::array({"Infinity", 0, 0});
+         return j.dump();
+       },
+       {"(TestBox)", "field 'min' expected a point [x, y, z] of finite numbers"}},
+      {"a version beyond 32 bits", [](json& j, const std::string&) { j["version"] = 4294967297ULL; return j.dump(); }, {"'version' expected 1"}},
+      {"an integer beyond 64 bits",
+       [](json& j, const std::string& h) {
+         for (json& e : j["objects"])
+           if (e["handle"] == h) e["fields"]["color"] = 18446744073709551615ULL;
+         return j.dump();
+       },
+       {"(TestBox)", "field 'color' expected a 64-bit integer"}},
+      {"a field that would be saved otherwise",
+       [](json& j, const std::string& h) {
+         for (json& e : j["objects"])
+           if (e["handle"] == h) e["fields"]["extra"] = 1;
+         return j.dump();
+       },
+       {"(TestBox)", "field 'extra' holds a value that cannot be saved as it was read"}},
+      {"an extension dictionary that is no dictionary",
+       [](json& j, const std::string& h) {
+         for (json& e : j["objects"])
+           if (e["handle"] == h) e["extDict"] = e["fields"]["link"];
+         return j.dump();
+       },
+       {"(TestBox)", "'extDict' expected the handle of a dictionary"}},
+      {"owners that lead round in a ring",
+       [](json& j, const std::string& h) {
+         std::string link;
+         for (json& e : j["objects"])
+           if (e["handle"] == h) link = e["fields"]["link"], e["owner"] = link;
+         for (json& e : j["objects"])
+           if (e["handle"] == link) e["owner"] = h;
+         return j.dump();
+       },
+       {"its owners lead round in a ring"}},
+      {"an erased model space",
+       [](json& j, const std::string&) {
+         for (json& e : j["objects"])
+           if (e["handle"] == j["roots"]["modelSpace"]) e["erased"] = true;
+         return j.dump();
+       },
+       {"roots: 'modelSpace' names an erased object"}},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -279,6 +342,30 @@ TEST(DrawingFile, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_NE(std::string::npos, error.find("object " + AcDbDwgFiler::toUtf8(bad.handle().text()) + " (TestBox)")) << error;
   EXPECT_EQ(old, slurp(path));
   EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+  // Another save to the same path has its own temporary: one save never writes or removes the
+  // other's.
+  { std::ofstream(path + ".tmp") << "another save's temporary"; }
+  { std::ofstream(path + ".tmp-AAAAAA") << "another save's temporary"; }
+  ASSERT_EQ(Acad::eOk, acdbOpenObject(box, bad, AcDb::kForWrite));
+  box->setFailFiling(false);
+  box->close();
+  ASSERT_TRUE(saveDrawing(d.db, path, error)) << error;
+  EXPECT_EQ("another save's temporary", slurp(path + ".tmp"));
+  EXPECT_EQ("another save's temporary", slurp(path + ".tmp-AAAAAA"));
+  old = slurp(path);
+
+  // A box with a non-finite corner would make a file that its next load refuses.
+  ASSERT_EQ(Acad::eOk, acdbOpenObject(box, bad, AcDb::kForWrite));
+  box->setFailFiling(false);
+  box->setBox(0, 0, std::numeric_limits<double>::infinity(), 1);
+  box->close();
+  EXPECT_FALSE(saveDrawing(d.db, path, error));
+  EXPECT_NE(std::string::npos, error.find("field 'max' holds a non-finite point")) << error;
+  EXPECT_EQ(old, slurp(path));
+  ASSERT_EQ(Acad::eOk, acdbOpenObject(box, bad, AcDb::kForWrite));
+  box->setBox(0, 0, 1, 1);
+  box->close();
 
   // A target that is a folder cannot be replaced; the temporary file goes away.
   fs::create_directories(dir.file("taken"));

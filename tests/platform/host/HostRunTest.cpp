@@ -16,6 +16,14 @@
 #include "HostPlatform.h"
 #include "arx/db/Database.h"
 #include "arx/db/DrawingFile.h"
+#include "arx/db/Object.h"
+#include "arx/ed/CommandStack.h"
+#include "arx/db/Line.h"
+#include "KxArxBase/KxFunEnt.h"
+#include "KxLogicKernel/GjOp.h"
+#include "KxLogicKernel/RegistOpSingle.h"
+#include "testkit/TestKit.h"
+#include "script/InputQueue.h"
 #include "testkit/FloorBuilder.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +100,10 @@ std::vector<BadRun> badRuns() {
   std::string d1 = spoiledFloor("CKxAcPole", [](nlohmann::json& o) { o["class"] = "CNoSuchClass"; }, unknownClass);
   std::string d2 = spoiledFloor("CKxAcDwhEnt", [](nlohmann::json& o) { o["fields"]["walls"] = {"FFFFF"}; }, dangling);
   std::string d3 = spoiledFloor("CKxAcWall", [](nlohmann::json& o) { o["fields"]["width"] = "240"; }, mistyped);
+  std::string infinite, huge;
+  std::string d4 = spoiledFloor("CKxAcPole", [](nlohmann::json& o) { o["fields"]["direction"] = {"Infinity", 0, 0}; }, infinite);
+  std::string d5 = spoiledFloor("CKxAcPole", [](nlohmann::json& o) { o["fields"]["sizeAlong"] = "HUGE"; }, huge);
+  d5.replace(d5.find("\"HUGE\""), 6, "1.8e308");
   return {
       {"broken drawing", {{"d.json", "{\"format\": "}}, {"--drawing", "@d.json", "@ok.scr"}, {"d.json: bad JSON"}},
       {"unknown class", {{"d.json", d1}}, {"--drawing", "@d.json", "@ok.scr"},
@@ -100,6 +112,12 @@ std::vector<BadRun> badRuns() {
        {"d.json: object " + dangling + " (CKxAcDwhEnt)", "FFFFF"}},
       {"a drawing field of the wrong type", {{"d.json", d3}}, {"--drawing", "@d.json", "@ok.scr"},
        {"d.json: object " + mistyped + " (CKxAcWall)", "width"}},
+      {"a column direction that is not finite", {{"d.json", d4}}, {"--drawing", "@d.json", "@ok.scr"},
+       {"d.json: object " + infinite + " (CKxAcPole): field 'direction' expected a vector [x, y, z] of finite numbers"}},
+      {"a number beyond a double", {{"d.json", d5}}, {"--drawing", "@d.json", "@ok.scr"},
+       {"d.json: bad JSON: line ", "the number 1.8e308 is beyond the range of a double"}},
+      {"a folder as the script", {}, {"@."}, {"cannot read the script file: it is not a file"}},
+      {"a NUL byte in a command word", {{"bad.scr", std::string("\nDRAW_LIANG\0_LINE\n", 18)}}, {"@bad.scr"}, {"bad.scr:2: a NUL byte in the line"}},
       {"malformed script line", {{"bad.scr", "; a window needs two corners\n\nwindow 1,2\n"}}, {"@bad.scr"}, {"bad.scr:3:"}},
       {"unknown command", {{"bad.scr", "\nNO_SUCH_COMMAND\n"}}, {"@bad.scr"}, {"bad.scr:2: unknown command NO_SUCH_COMMAND"}},
       {"input not asked for", {{"bad.scr", "; a point at the command prompt\n100,200\n"}}, {"@bad.scr"}, {"bad.scr:2: input not asked for"}},
@@ -195,17 +213,25 @@ TEST_F(HostRun, RunsFollowEachOtherInOneProcess) {
 // A save that cannot write its temporary file fails the run and leaves the old drawing whole;
 // the plan, written only after the drawing, is not written either.
 TEST_F(HostRun, AFailedSaveLeavesTheOldDrawingWhole) {
-  writeFile(dir / "out.json", "the old drawing");
-  fs::create_directories(dir / "out.json.tmp");
-  beamhost::Options opts;
-  opts.script = at("ok.scr");
-  opts.save = at("out.json");
-  opts.svg = at("out.svg");
-  beamhost::Result r = beamhost::run(opts);
-  EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE(r.errorText().find(at("out.json")), std::string::npos) << r.errorText();
-  EXPECT_EQ(readFile(dir / "out.json"), "the old drawing");
-  EXPECT_FALSE(fs::exists(dir / "out.svg"));
+  // Either target that cannot be replaced (here a folder) fails the run before any target is
+  // replaced, and no temporary is left beside them.
+  for (const char* blocked : {"out.svg", "out.json"}) {
+    SCOPED_TRACE(blocked);
+    fs::remove_all(dir / "out.json");
+    fs::remove_all(dir / "out.svg");
+    writeFile(dir / (std::string(blocked) == "out.svg" ? "out.json" : "out.svg"), "the old file");
+    fs::create_directories(dir / blocked);
+    beamhost::Options opts;
+    opts.script = at("ok.scr");
+    opts.save = at("out.json");
+    opts.svg = at("out.svg");
+    beamhost::Result r = beamhost::run(opts);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errorText().find(at(blocked)), std::string::npos) << r.errorText();
+    EXPECT_EQ(readFile(dir / (std::string(blocked) == "out.svg" ? "out.json" : "out.svg")), "the old file");
+    for (const auto& e : fs::directory_iterator(dir))
+      EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+  }
 }
 
 // Load, save, load, save: the same bytes, and the example floor is itself such a file.
@@ -233,6 +259,132 @@ TEST_F(HostRun, TheDrawingRoundTrips) {
                           "class=\"axis\"", "class=\"axis-label\""})
     EXPECT_NE(svg.find(cls), std::string::npos) << cls;
   EXPECT_NE(svg.find("viewBox=\""), std::string::npos);
+}
+
+// The records go out with the drawing: a good run writes them, a failed run (a bad script line,
+// or a failed save) leaves an old records file as it was.
+TEST_F(HostRun, RecordsAreWrittenOnlyByAGoodRun) {
+  beamhost::Options opts;
+  std::string error;
+  ASSERT_TRUE(beamhost::parseArgs({"--project", std::string(BEAM_SOURCE_DIR) + "/examples/project.json", "--drawing",
+                                   std::string(BEAM_SOURCE_DIR) + "/examples/records_floor.json", at("ok.scr"), "--records",
+                                   at("r.json")},
+                                  opts, error))
+      << error;
+  beamhost::Result r = beamhost::run(opts);
+  ASSERT_EQ(r.exitCode, 0) << r.errorText();
+  const nlohmann::json doc = nlohmann::json::parse(readFile(dir / "r.json"));
+  EXPECT_EQ(doc["floor"], 1);
+  ASSERT_EQ(doc["records"].size(), 17u);
+  EXPECT_EQ(doc["records"][0]["record"]["kind"], "CLiangParm");
+
+  for (const char* fault : {"bad script", "failed save"}) {
+    SCOPED_TRACE(fault);
+    writeFile(dir / "r.json", "the old records");
+    beamhost::Options bad = opts;
+    if (std::string(fault) == "bad script") {
+      writeFile(dir / "bad.scr", "\nNO_SUCH_COMMAND\n");
+      bad.script = at("bad.scr");
+    } else {
+      fs::create_directories(dir / "out.json");  // a target that is no file
+      bad.save = at("out.json");
+    }
+    EXPECT_NE(beamhost::run(bad).exitCode, 0);
+    EXPECT_EQ(readFile(dir / "r.json"), "the old records");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The script line *fault* raises a fault at the next guard point: the command ends under the
+// crash guard with its bar hidden, the recovery file is written and loads again, and the next
+// command works.
+TEST_F(HostRun, AScriptedFaultEndsTheCommandAndTheNextOneWorks) {
+  beamhost::Options opts;
+  opts.project = std::string(BEAM_SOURCE_DIR) + "/examples/project.json";
+  opts.drawing = std::string(BEAM_SOURCE_DIR) + "/examples/floor.json";
+  opts.script = std::string(BEAM_SOURCE_DIR) + "/tests/scenarios/fault_in_command.scr";
+  opts.save = at("out.json");
+  beamhost::Result r = beamhost::run(opts);
+  ASSERT_EQ(r.exitCode, 0) << r.errorText() << r.transcript;
+  const std::string& t = r.transcript;
+  const size_t hidden = t.find("bar: bar 200 hidden"), saved = t.find("call: SaveCurDb out.recover.json"),
+               fault = t.find("exception: 0xC0000005"), next = t.find("command: DRAW_LIANG_CONTINUE", fault);
+  ASSERT_NE(fault, std::string::npos) << t;
+  EXPECT_LT(hidden, saved) << t;
+  EXPECT_LT(saved, fault) << t;
+  ASSERT_NE(next, std::string::npos) << t;
+  EXPECT_NE(t.find("call: AlignByAxis", next), std::string::npos) << "the next command made no beam\n" << t;
+
+  AcDbDatabase recovered;
+  std::string error;
+  EXPECT_TRUE(loadDrawing(at("out.recover.json"), recovered, error)) << error;
+  AcDbDatabase result;
+  ASSERT_TRUE(loadDrawing(at("out.json"), result, error)) << error;
+}
+
+}  // namespace
+
+namespace {
+
+AcDbObjectId gLeaked;
+// A command that opens an object for read and forgets to close it.
+void leakOpen() {
+  AcDbObject* obj = nullptr;
+  acdbOpenAcDbObject(obj, gLeaked, AcDb::kForRead);
+}
+void closeNothing() {}
+
+// An operation whose tip opens its line for read and forgets to close it.
+class LeakingTipOp : public CGjOp {
+ public:
+  int IsOpEntity(const AcDbObjectId& id) override { return KxFun::ent::IsKindOf(id, AcDbLine::desc()); }
+  int GetTipInfoImp(const AcDbObjectId& id, CString&, CString& tip, CString&, CString&) override {
+    AcDbObject* obj = nullptr;
+    acdbOpenAcDbObject(obj, id, AcDb::kForRead);
+    tip = L"leaky";
+    return 1;
+  }
+};
+
+TEST_F(HostRun, ACommandThatLeavesAnObjectOpenFailsTheRun) {
+  AcDbDatabase db;
+  gLeaked = db.modelSpaceId();
+  hostplat::setCurrentDatabase(&db);
+  acedRegCmds->addCommand(L"TEST_GROUP", L"CLEAN", L"CLEAN", 0, &closeNothing);
+  acedRegCmds->addCommand(L"TEST_GROUP", L"LEAK", L"LEAK", 0, &leakOpen);
+  script::InputQueue& q = script::InputQueue::instance();
+  q.reset();
+  q.feed("CLEAN\nLEAK\nCLEAN\n", "leak.scr");
+  beamhost::runCommands();
+  ASSERT_EQ(q.failures().size(), 1u);
+  EXPECT_NE(q.failures()[0].find("leak.scr:2: command LEAK left 1 object(s) open, the first #2 (AcDbBlockTableRecord)"), std::string::npos)
+      << q.failures()[0];
+  EXPECT_EQ(q.size(), 1u) << "the run went on after the fault";
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(obj, gLeaked, AcDb::kForRead));
+  obj->close();
+  obj->close();
+
+  // The same holds for what the host hands to the kernel's operations (here a tip).
+  LeakingTipOp op;
+  CRegistOpSingle::RegistMe(90, &op);
+  const AcDbObjectId line = testkit::appendToModelSpace(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)));
+  q.reset();
+  q.feed("tip 500,0\nCLEAN\n", "tip.scr");
+  beamhost::runCommands();
+  CRegistOpSingle::UnRegistMe(90, &op);
+  ASSERT_EQ(q.failures().size(), 1u);
+  EXPECT_NE(q.failures()[0].find("tip.scr:1: tip 500,0 left 1 object(s) open"), std::string::npos) << q.failures()[0];
+  EXPECT_EQ(q.size(), 1u) << "the run went on after the fault";
+  ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(obj, line, AcDb::kForRead));
+  obj->close();
+  obj->close();
+  acedRegCmds->removeGroup(L"TEST_GROUP");
+  hostplat::setCurrentDatabase(nullptr);
+  q.reset();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // reported with the file, the JSON path and what was expected, leaving the project as it was.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "KxProjectDb/ProjectData.h"
@@ -64,6 +65,12 @@ TEST(ProjectFile, FaultsNameThePathAndWhatWasExpected) {
       {"current component missing", [](json& j) { j["currentComponent"] = 999; }, "$.currentComponent: expected -1 or the id of a component"},
       {"config value as list", [](json& j) { j["config"]["Liang"]["n"] = json::array(); }, "$.config.Liang.n: expected an integer or a text"},
       {"not an object", [](json& j) { j = json::array(); }, "$: expected an object, found an array"},
+      {"id of 2^64-1", [](json& j) { j["components"][0]["id"] = 18446744073709551615ULL; }, "$.components[0].id: expected an integer in the 32-bit range"},
+      {"layer value beyond 32 bits", [](json& j) { j["layers"][0]["values"] = json::array({4294967297ULL, 1}); },
+       "$.layers[0].values: expected an array of two integers in the 32-bit range"},
+      {"config value of 2^64-1", [](json& j) { j["config"]["Liang"]["n"] = 18446744073709551615ULL; }, "$.config.Liang.n: expected an integer in the 64-bit range"},
+      {"attribute beyond a double", [](json& j) { j["components"][0]["attributes"]["Vector_ParmType"]["Width"] = "1e999"; },
+       "$.components[0].attributes.Vector_ParmType.Width: expected a number within the range of a double, found \"1e999\""},
   };
   const json good = testkit::buildProject().toJson();
   CProjectData kept = testkit::buildProject({1, 3000, 1, -1});
@@ -77,6 +84,27 @@ TEST(ProjectFile, FaultsNameThePathAndWhatWasExpected) {
     EXPECT_EQ(error.rfind("p.json: ", 0), 0u) << error;
     EXPECT_NE(error.find(f.message), std::string::npos) << error;
     EXPECT_TRUE(out == kept);
+  }
+}
+
+// Texts that the parser would take wrongly are refused with their line and column.
+TEST(ProjectFile, TextFaultsNameTheirPlace) {
+  const std::string path = ::testing::TempDir() + "project_text_faults.json";
+  const struct {
+    std::string text, message;
+  } cases[] = {
+      {"{\n \"floors\": [{\"id\": 1, \"elevation\": 1e309}]}", "line 2, column 36: the number 1e309 is beyond the range of a double"},
+      {std::string(100000, '[') + std::string(100000, ']'), "line 1, column 65: nesting deeper than 64 levels"},
+      {"{\"floors\": [", "not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    { std::ofstream(path, std::ios::binary) << c.text; }
+    CProjectData out;
+    std::string error;
+    EXPECT_FALSE(CProjectData::loadFile(path, out, error));
+    EXPECT_NE(error.find(path + ": "), std::string::npos) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
 }
 

@@ -252,6 +252,38 @@ TEST_F(Managers, TransportManagerOwnsAndCollects) {
   EXPECT_EQ(deaths()["transport"], 1);
 }
 
+// A selection that empties the arrays it is given before it fills them, as the beam module's does.
+class EmptyingSelect : public CSelect {
+ public:
+  EmptyingSelect(AcArray<AcDbObjectId> ids, AcArray<int> coms) : ids_(std::move(ids)), coms_(std::move(coms)) {}
+  int CollectAll(AcArray<AcDbObjectId>& ids, AcArray<int>& comIds) override {
+    ids = ids_;
+    comIds = coms_;
+    return 1;
+  }
+
+ private:
+  AcArray<AcDbObjectId> ids_;
+  AcArray<int> coms_;
+};
+
+TEST_F(Managers, TransportManagerKeepsEachSelectionsEntitiesInStep) {
+  AcDbObjectId a = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
+  AcDbObjectId b = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0)));
+  AcDbObjectId c = add(new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)));
+  CDataTransportManager* m = CDataTransportManager::Instance();
+  // The second empties its arrays, the third gives one component id too few.
+  m->RegisterCommand(new EmptyingSelect({a}, {1}), 0);
+  m->RegisterCommand(new EmptyingSelect({b}, {2}), 0);
+  m->RegisterCommand(new EmptyingSelect({c, a}, {3}), 0);
+  AcArray<AcDbObjectId> ids;
+  AcArray<int> coms;
+  EXPECT_EQ(m->CollectAll(ids, coms), 1);
+  EXPECT_EQ(ids, (AcArray<AcDbObjectId>{a, b, c, a}));
+  EXPECT_EQ(coms, (AcArray<int>{1, 2, 3, -1}));
+  m->RemoveAll();
+}
+
 TEST(ModuleOwner, ObjectsBelongToTheModuleOfTheirVirtualTable) {
   // A facet made inside the C++ library belongs to that library; an object of a class of this
   // program belongs to the program; stray handles name no module.

@@ -67,6 +67,40 @@ TEST(NumberTexts, SplitKeepsEmptyPieces) {
   EXPECT_EQ(out.GetSize(), 0);
 }
 
+TEST(Equations, RealRootsAscending) {
+  struct Case {
+    double a, b, c;
+    std::vector<double> roots;
+  };
+  const std::vector<Case> cases = {
+      {1, -3, 2, {1, 2}}, {-1, 3, -2, {1, 2}}, {1, 2, 1, {-1}}, {1, 0, 1, {}}, {0, 2, -4, {2}}, {0, 0, 5, {}},
+  };
+  for (const Case& c : cases) {
+    CArray<double> roots;
+    roots.Add(99);
+    EXPECT_EQ(kxcommon::GetEquationResult(c.a, c.b, c.c, roots), static_cast<int>(c.roots.size()));
+    ASSERT_EQ(roots.GetSize(), static_cast<INT_PTR>(c.roots.size()));
+    for (size_t i = 0; i < c.roots.size(); ++i) EXPECT_NEAR(roots[static_cast<INT_PTR>(i)], c.roots[i], 1e-12);
+  }
+}
+
+TEST(Expressions, CalcEvaluatesArithmeticAndRefusesTheRest) {
+  struct Case {
+    const wchar_t* text;
+    double value;
+    bool ok;
+  };
+  const std::vector<Case> cases = {
+      {L"0.5*600", 300, true}, {L" 1 + 2*3 ", 7, true}, {L"-(1+2)/4", -0.75, true}, {L"2*-3", -6, true}, {L"600", 600, true},
+      {L"", 0, false},         {L"1/0", 0, false},      {L"0.5h", 0, false},       {L"(1+2", 0, false}, {L"1.2.3", 0, false},
+  };
+  for (const Case& c : cases) {
+    bool ok = !c.ok;
+    EXPECT_DOUBLE_EQ(kxcommon::Calc(c.text, &ok), c.value) << CString(c.text).utf8();
+    EXPECT_EQ(ok, c.ok) << CString(c.text).utf8();
+  }
+}
+
 TEST(ModuleTracker, RecordsEnterAndLeaveWithItsCode) {
   kxcommon::CModuleTracker::ClearLog();
   script::Transcript::instance().clear();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "KxArxBase/GUtilDb.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxBaseClass/GuardedCall.h"
 #include "KxBaseClass/KXTryCatch.h"
 #include "KxBaseClass/PropException.h"

@@ -4,7 +4,7 @@
 
 #include "KxAcEntBase/KxAcPole.h"
 #include "KxArxBase/GUtilDb.h"
-#include "KxArxBase/KxAcDbOpenAcTion.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxTestDrawing.h"
 #include "arx/db/Line.h"
 

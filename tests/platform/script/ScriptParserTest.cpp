@@ -59,8 +59,12 @@ TEST(ScriptParser, MalformedLinesNameFileAndLine) {
                  Case{"pick #XYZ", "m.scr:1:"}, Case{"window 0,0", "m.scr:1:"}, Case{"bar 200 put 1 2", "m.scr:1:"},
                  Case{"dialog x", "m.scr:1:"}, Case{"dialog 1\nset 1\nfrobnicate\nend", "m.scr:3:"},
                  Case{"dialog 1\nok\n", "m.scr:1:"}, Case{"dialog 1\ncheck 5 2\nend", "m.scr:2:"},
+                 Case{"L\nnan,0", "m.scr:2:"}, Case{"-nan,0", "m.scr:1:"}, Case{"1e999", "m.scr:1:"}, Case{"0,inf,0", "m.scr:1:"},
+                 Case{"@1e999,0", "m.scr:1:"}, Case{"bar 200 set 1001 1e999", "m.scr:1:"},
+                 Case{"dialog 1\nset 5 -1e400\nend", "m.scr:2:"},
                  Case{"grip 1A start 0,0", "m.scr:1:"}, Case{"grip #1G start 0,0", "m.scr:1:"},
-                 Case{"grip #1A middle 0,0", "m.scr:1:"}, Case{"grip #1A end", "m.scr:1:"}, Case{"tip 5", "m.scr:1:"}}) {
+                 Case{"grip #1A middle 0,0", "m.scr:1:"}, Case{"grip #1A end", "m.scr:1:"}, Case{"tip 5", "m.scr:1:"},
+                 Case{"grip #1A end 1e999,0", "m.scr:1:"}, Case{"tip nan,0", "m.scr:1:"}}) {
     try {
       script::parseScript(c.text, "m.scr");
       ADD_FAILURE() << "accepted: " << c.text;
@@ -105,4 +109,20 @@ TEST(InputQueue, BarItemsGoToTheBarHandlerBeforeAnswers) {
   EXPECT_TRUE(q.empty());
   EXPECT_EQ(q.failures().size(), 1u);
   q.reset();
+}
+
+// A NUL byte would cut a command word or text where the host reads it; a folder is no script.
+TEST(ScriptParser, NulBytesAndFoldersAreRefused) {
+  using namespace std::string_literals;
+  EXPECT_THROW(script::parseScript("LINE\0X\n"s, "n.scr"), script::ScriptError);
+  try {
+    script::parseScriptFile(::testing::TempDir());
+    ADD_FAILURE() << "a folder was run as a script";
+  } catch (const script::ScriptError& e) {
+    EXPECT_NE(std::string(e.what()).find("not a file"), std::string::npos) << e.what();
+  }
+  // A word that merely reads as a number name stays a word.
+  auto in = script::parseScript("nan\n", "w.scr");
+  ASSERT_EQ(in.size(), 1u);
+  EXPECT_EQ(in[0].kind, InputKind::Word);
 }

@@ -1,0 +1,22 @@
+// Scope classes of the drawing library.
+#pragma once
+#include "arx/db/ObjectId.h"
+
+namespace KxCls {
+namespace cad {
+
+// Brings the object into view for the scope and puts the view back at its end; there is no
+// view here, so it only keeps the object's id.
+class CZoom {
+ public:
+  CZoom(AcDbObjectId id, bool keep) : id_(id), keep_(keep) {}
+  CZoom(const CZoom&) = delete;
+  CZoom& operator=(const CZoom&) = delete;
+
+ private:
+  AcDbObjectId id_;
+  bool keep_;
+};
+
+}  // namespace cad
+}  // namespace KxCls
