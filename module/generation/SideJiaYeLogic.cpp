@@ -171,7 +171,8 @@ AcArray<AcDbObjectId> CSideJiaYeLogic::CandidatesNear(AcDbDatabase* db, const Ac
   AcDbExtents box = OutlineBox(area);
   if (box.isEmpty() || !db) return out;
   box.expandBy(reach);
-  const AcDbObjectIdArray hits = db->queryBox(box);
+  AcArray<AcDbObjectId> hits;
+  YvPubFun::GetObjInPerhaps(db, box, hits);
   std::vector<int> found;
   for (int i = 0; i < hits.length(); ++i) {
     auto it = m_mapCandidate.find(hits[i]);

@@ -102,7 +102,8 @@ int CSideJiaYeLogic::HasSameJiaYe(const AcDbPolyline& outline) {
   AcDbExtents box = PlanBox(outline);
   if (!db || box.isEmpty()) return 0;
   box.expandBy(kSameTol);
-  const AcDbObjectIdArray near = db->queryBox(box);
+  AcArray<AcDbObjectId> near;
+  YvPubFun::GetObjInPerhaps(db, box, near);
   for (int i = 0; i < near.length(); ++i) {
     TKxAcDbOpenAcTion<CKxAcJieYe> other(near[i], AcDb::kForRead, __FILE__, __LINE__);
     if (!other) continue;

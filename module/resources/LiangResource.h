@@ -12,6 +12,15 @@ constexpr int IDC_COMBO_DINGBG = 207;
 constexpr int IDD_DLG_BG = 201;
 constexpr int IDC_COMBO_BG = 207;
 
+// The section dialog: a section of their own for picked beams, or their component's again.
+constexpr int IDD_DLG_BJM = 204;
+constexpr int IDC_BTN_APPLY = 208;
+constexpr int IDC_EDIT_HEIGHT = 209;
+constexpr int IDC_EDIT_WIDTH = 210;
+constexpr int IDC_BTN_SELLIANG = 211;
+constexpr int IDC_STATIC_BJMCOUNT = 244;
+constexpr int IDC_CHECK_FOLLOWPROP = 264;
+
 // The raft bar: foundation beams follow the raft bottom or top.
 constexpr int IDD_DLG_MTJC = 208;
 constexpr int IDB_LIANG_FOLLOW_BOTTOM = 206;

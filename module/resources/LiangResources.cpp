@@ -1,5 +1,5 @@
-// Templates 200 (drawing bar), 201 (elevation bar) and 208 (raft bar) with their controls and
-// combo items, and the two raft pictures, drawn here as small pixel images.
+// Templates 200 (drawing bar), 201 (elevation bar), 204 (section dialog) and 208 (raft bar)
+// with their controls and combo items, and the two raft pictures, drawn here as small pixel images.
 #include "resources/LiangResources.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mfc/DialogTemplate.h"
+#include "mfc/WinUser.h"
 #include "resources/FloorDialogTemplates.h"
 #include "resources/GenerationTemplates.h"
 #include "resources/LiangResource.h"
@@ -60,6 +61,25 @@ mfc::DialogTemplate MTJCTemplate() {
   ControlTemplate top{.id = IDC_RADIO_FOLLOW_TOP, .kind = ControlKind::RadioButton, .text = L"梁随顶",
                       .rect = At(107, 90, 48, 10)};
   t.controls = {bottomPicture, topPicture, bottom, top};
+  return t;
+}
+
+mfc::DialogTemplate BJMTemplate() {
+  mfc::DialogTemplate t{.id = IDD_DLG_BJM, .caption = L"变截面设置", .size = {151, 116}};
+  ControlTemplate pick{.id = IDC_BTN_SELLIANG, .kind = ControlKind::Button, .text = L"选择梁", .rect = At(7, 4, 57, 17)};
+  ControlTemplate group{.kind = ControlKind::GroupBox, .rect = At(7, 20, 130, 49)};
+  ControlTemplate height{.id = IDC_EDIT_HEIGHT, .kind = ControlKind::Edit, .rect = At(43, 29, 85, 13)};
+  ControlTemplate width{.id = IDC_EDIT_WIDTH, .kind = ControlKind::Edit, .rect = At(43, 45, 85, 13)};
+  ControlTemplate follow{.id = IDC_CHECK_FOLLOWPROP, .kind = ControlKind::CheckBox, .text = L"截面随属性", .rect = At(7, 69, 51, 12)};
+  ControlTemplate ok{.id = IDOK, .kind = ControlKind::Button, .text = L"确定", .rect = At(7, 95, 38, 14), .defaultButton = true};
+  ControlTemplate cancel{.id = IDCANCEL, .kind = ControlKind::Button, .text = L"取消", .rect = At(51, 95, 38, 14)};
+  ControlTemplate apply{.id = IDC_BTN_APPLY, .kind = ControlKind::Button, .text = L"应用", .rect = At(95, 95, 38, 14)};
+  t.controls = {pick,   Static(IDC_STATIC_BJMCOUNT, L"已选中%d矩形梁", At(75, 9, 56, 11)),
+                group,  Static(-1, L"高度", At(11, 31, 21, 11)),
+                height, Static(-1, L"宽度", At(11, 48, 17, 10)),
+                width,  follow,
+                ok,     cancel,
+                apply};
   return t;
 }
 
@@ -130,6 +150,7 @@ void RegisterLiangResources(HINSTANCE instance) {
   mfc::registerDialogTemplate(instance, DrawLXTemplate());
   mfc::registerDialogTemplate(instance, BGTemplate());
   mfc::registerDialogTemplate(instance, MTJCTemplate());
+  mfc::registerDialogTemplate(instance, BJMTemplate());
   mfc::registerBitmap(instance, RaftPicture(false));
   mfc::registerBitmap(instance, RaftPicture(true));
   RegisterJiaYeResources(instance);

@@ -3,6 +3,8 @@
 #pragma once
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
+#include "arx/ge/Point3d.h"
+#include "arx/ge/Vector3d.h"
 #include "generation/Condition.h"
 #include "mfc/CArray.h"
 #include "mfc/CString.h"
@@ -41,6 +43,51 @@ class CCADInterCmnLiang {
   // Picked lines, arcs, polylines, circles and ellipses as temporary lines and arcs, in pick
   // order, until Enter (1, possibly none) or Esc (0); then the elevation-bar check (0 on failure).
   int GetLiang_Line(AcArray<AcDbObjectId>& ids);
+
+  // Editing input (CADInterCmnLiang_Edit.cpp). Codes: 5100 entered, 5000 Enter, -5001 error,
+  // -5002 cancelled, else the editor's or the selector's answer. A selection that answers
+  // entered with no beam answers -5001. Nothing the user answers changes the drawing until the
+  // step's dialogue is complete: Esc at any prompt leaves it as it was.
+  // One beam with its beam group.
+  int SelLiang_ChangeDirc(AcArray<AcDbObjectId>& beams);
+  // Beams and one offset each: the distance (Enter 120), then a point on the side to move to
+  // (Enter: every beam to its own left). 5100 once the distance is given; a cancelled direction
+  // leaves the offsets empty.
+  int GetMoveLiang(AcArray<AcDbObjectId>& beams, AcArray<AcGeVector3d>& offsets);
+  int GetCopyMoveLiang(AcArray<AcDbObjectId>& beams, AcArray<AcGeVector3d>& offsets);
+  // Beams for the section dialog (span entities cannot be picked).
+  int SelLiang_ChangeJM(AcArray<AcDbObjectId>& beams);
+  // A beam with its group and the cantilevers at the ends of their chain; the values are written
+  // into the first and last beam's stored data when the dialogue is complete. 5100 when a
+  // cantilever was written, 5000 when none was asked, -5001 for a cancelled first height or a
+  // write that failed.
+  int GetXTLiang(AcArray<AcDbObjectId>& beams);
+  // 1 when the point is strictly nearer the beam's begin point than its end point.
+  int IsNearStartPoint(AcDbObjectId beam, const AcGePoint3d& pt);
+  int SelLiang_SameLine(AcArray<AcDbObjectId>& beams);
+  // One beam with its elevations and arch rise (at most half the length, more than the
+  // elevation difference).
+  int GetGLiang(AcArray<AcDbObjectId>& beams, double& start, double& end, double& rise);
+  // A straight run with its group for the fold-point steps.
+  int SelLiang_ZDian(AcArray<AcDbObjectId>& beams);
+  // The fold point dragged along the run and its elevation; the elevation is preset with the
+  // run's elevation at the point.
+  int GetZDianBG(AcArray<AcDbObjectId>& beams, AcGePoint3d& point, double& elevation);
+  // Fold points to remove, until Enter.
+  int GetDelZDian(AcArray<AcDbObjectId>& beams, AcArray<AcGePoint3d>& points);
+  // The fold point to change (Enter asks again, Esc ends) and its elevation, preset as above.
+  int GetResetZDian(AcArray<AcDbObjectId>& beams, AcGePoint3d& point, double& elevation);
+  // Foundation beams, the raft and the raft's answer to the elevation query.
+  int GetSBGLiang(AcArray<AcDbObjectId>& beams, AcDbObjectId& raft, int& kind, AcArray<AcGePoint3d>& points);
+  // The rebar warning for a beam of a beam group; Yes dissolves the group (its members that no
+  // beam operation serves are erased). 1 when the beam is in no beam group or the user agreed.
+  int ConfirmRemoveGJ(AcDbObjectId beam);
+  // A beam and the break mode ('A' at every crossing beam, else at the points given).
+  int GetBreakLiang(AcDbObjectId& beam, wchar_t& mode, AcArray<AcGePoint3d>& points);
+  // Beams (arched ones left out) after the rebar warning for beam groups among them; the join
+  // dissolves those groups, the area break leaves them to the break logic.
+  int SelBreakAreaLiang(AcArray<AcDbObjectId>& beams);
+  int SelJoinLiang(AcArray<AcDbObjectId>& beams);
 
   // Side-haunch input (CADInterCmnLiang_JiaYe.cpp).
   // Foundation beams, foundation tie beams and columns picked at one prompt, on shown levels:

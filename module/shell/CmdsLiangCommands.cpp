@@ -17,19 +17,5 @@ void CCmdsLiangCommands::Release() {
   g_cmds = nullptr;
 }
 
-void CCmdsLiangCommands::OnChangeDircLiang() {}
-void CCmdsLiangCommands::OnMoveLiang() {}
-void CCmdsLiangCommands::OnCopyMoveLiang() {}
-void CCmdsLiangCommands::OnChangeJMLiang() {}
-void CCmdsLiangCommands::OnChangeSBGLiang() {}
-void CCmdsLiangCommands::OnBreakLiang() {}
-void CCmdsLiangCommands::OnBreakAreaLiang() {}
-void CCmdsLiangCommands::OnJoinLiang() {}
-void CCmdsLiangCommands::OnSetXLiang() {}
-void CCmdsLiangCommands::OnSetGLiang() {}
-void CCmdsLiangCommands::OnSetZLiang() {}
-void CCmdsLiangCommands::OnDelZDian() {}
-void CCmdsLiangCommands::OnResetZDian() {}
 void CCmdsLiangCommands::OnDrawQLiangContinue() {}
-void CCmdsLiangCommands::OnSetXTLiang() {}
 void CCmdsLiangCommands::OnLiangHeXinQuSet() {}

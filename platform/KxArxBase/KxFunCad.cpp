@@ -5,6 +5,7 @@
 #include "arx/db/Database.h"
 #include "arx/db/Entity.h"
 #include "arx/ed/AdsTypes.h"
+#include "arx/ed/Editor.h"
 #include "arx/ed/Selection.h"
 #include "script/InputQueue.h"
 #include "script/Transcript.h"
@@ -84,6 +85,13 @@ int OneSel(AcArray<AcDbObjectId>& picked, const wchar_t* prompt, AcGePoint3d& c1
 int OneSel(AcArray<AcDbObjectId>& picked, const wchar_t* prompt) {
   AcGePoint3d c1, c2;
   return OneSel(picked, prompt, c1, c2);
+}
+
+int KxAcedGetPoint(const wchar_t* prompt, AcGePoint3d& point) {
+  AcGePoint3d got;
+  const int rc = acedGetPoint(nullptr, prompt, got);
+  if (rc == RTNORM) point = got;
+  return rc;
 }
 
 }  // namespace cad

@@ -21,6 +21,9 @@ int OneSel(AcArray<AcDbObjectId>& picked, const wchar_t* prompt, AcGePoint3d& c1
            const resbuf* filter = nullptr);
 int OneSel(AcArray<AcDbObjectId>& picked, const wchar_t* prompt);
 
+// A point without base point (acedGetPoint): RTNORM with the point, RTNONE on Enter, RTCAN on
+// Esc; the point is untouched unless the answer is RTNORM.
+int KxAcedGetPoint(const wchar_t* prompt, AcGePoint3d& point);
 
 }  // namespace cad
 }  // namespace KxFun

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "KxAcEntBase/KxAcBan.h"
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcPc_Diff.h"
 #include "KxAcEntBase/KxAcPole.h"
@@ -106,6 +107,21 @@ int CFloorEntityOp::GetVariantImp(const AcDbObjectId& id, CPropVariants& out) {
   return r;
 }
 
+int CFloorEntityOp::GetBG(const AcDbObjectId& id, int& kind, AcArray<AcGePoint3d>& points) {
+  CKxAcBan* slab = nullptr;
+  if (acdbOpenObject(slab, id, AcDb::kForRead) != Acad::eOk || !slab) return 0;
+  int r = 0;
+  if (serves(slab)) {
+    const auto outlines = slab->GetOutlines();
+    if (!outlines.empty())
+      for (const AcGePoint3d& p : outlines.front()) points.append(p);
+    kind = 0;
+    r = 1;
+  }
+  slab->close();
+  return r;
+}
+
 namespace {
 
 struct Entry {
@@ -118,6 +134,7 @@ std::vector<Entry>& entries() {
     std::vector<Entry> v;
     v.push_back({CRegistOpSingle::eOpWall, std::make_unique<CFloorEntityOp>(CKxAcWall::desc(), nullptr, 0)});
     v.push_back({CRegistOpSingle::eOpColumn, std::make_unique<CFloorEntityOp>(CKxAcPole::desc(), nullptr, 0)});
+    v.push_back({CRegistOpSingle::eOpRaft, std::make_unique<CFloorEntityOp>(CKxAcBan::desc(), nullptr, 0)});
     const int types[] = {601, 602, 603, 604, 605, 607};
     for (int i = 0; i < 6; ++i)
       v.push_back({12 + i, std::make_unique<CFloorEntityOp>(CKxAcDwhEnt::desc(), CKxAcPc_Diff::desc(), types[i])});

@@ -3,7 +3,8 @@
 // component, outline and properties. They stand for modules this platform does not load, so
 // nothing registers them by itself: the host at start-up and tests call RegisterFloorEntityOps.
 //
-// Kinds: 0 every wall (CKxAcWall), 1 every column (CKxAcPole), 12-17 the openings (CKxAcDwhEnt
+// Kinds: 0 every wall (CKxAcWall), 1 every column (CKxAcPole), 4 every slab standing for a raft
+// (CKxAcBan), 12-17 the openings (CKxAcDwhEnt
 // or CKxAcPc_Diff) of the component types 601, 602, 603, 604, 605 and 607 in that order. An
 // opening whose component the project does not know is served by none of them.
 #pragma once
@@ -24,6 +25,8 @@ class CFloorEntityOp : public CGjOp {
   // Openings: "centPly" (the centre line as an open polyline) and "Length" (the length along
   // the wall); walls: "Width". 0 for an entity the op does not serve.
   int GetVariantImp(const AcDbObjectId& id, CPropVariants& out) override;
+  // Slabs standing for rafts: kind 0 and the points of the plan outline. 0 for other entities.
+  int GetBG(const AcDbObjectId& id, int& kind, AcArray<AcGePoint3d>& points) override;
 
  private:
   bool serves(const AcDbObject* obj) const;

@@ -21,6 +21,7 @@ int CGjOp::GetSelFilter(resbuf*& filter) {
   return 0;
 }
 int CGjOp::GetBoundary(const AcDbObjectId&, AcArray<AcGePoint3d>&, AcArray<double>&) { return 0; }
+int CGjOp::GetBG(const AcDbObjectId&, int&, AcArray<AcGePoint3d>&) { return 0; }
 int CGjOp::UpdateByGjFlex(const AcDbObjectId&, const AcGePoint2d&, double, int) { return 0; }
 int CGjOp::SetUseDefaultBG(const AcDbObjectId&) { return 0; }
 

@@ -93,6 +93,9 @@ class CGjOp : public CObject {
   // 48-49.
   virtual int UpdateXDataToEntImp(const AcDbObjectId& id);
   virtual int NeedZoomForHightLight();
+  // 50 as area components answer it (a raft): kind and the plan outline's points. The line
+  // components' form of the same slot, with elevations, is CLineTypeOpBase's. Neutral: 0.
+  virtual int GetBG(const AcDbObjectId& id, int& kind, AcArray<AcGePoint3d>& points);
 
   // Non-virtual helpers the kernel offers on every op.
   // The outline of slot 13 as a closed polyline (replacing what it held); slot 13's answer.

@@ -8,6 +8,7 @@ class CLineTypeOpBase : public CGjOp {
  public:
   CLineTypeOpBase() = default;
 
+  using CGjOp::GetBG;
   virtual int GetBG(const AcDbObjectId& id, int& kind, AcArray<double>& values);
   virtual int SetBG(const AcDbObjectId& id, int kind, const AcArray<double>& values);
   virtual int GetBGOther(const AcDbObjectId& id, int& kind, AcArray<double>& values);

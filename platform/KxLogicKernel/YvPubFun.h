@@ -133,6 +133,8 @@ int GetIdsCreateInCloneMap(const AcDbIdMapping& map, const AcArray<AcRxClass*>& 
 // comType, pt and which (0 first point, 1 second) say what is asked; this stand-in shows no
 // marker at the point.
 int AskBG_In(int comType, const AcGePoint3d& pt, int which, double& elev, const wchar_t* prompt);
+// The fold-point elevation prompt: asked and answered as AskBG_In.
+int AskBG(int comType, const AcGePoint3d& pt, int which, double& elev, const wchar_t* prompt);
 
 // The objects that may cross each entity: the model-space entities whose plan box meets the
 // entity's (touching counts), itself left out, in handle order; one entry per listed entity that

@@ -14,4 +14,8 @@ int AskBG_In(int /*comType*/, const AcGePoint3d& /*pt*/, int /*which*/, double& 
   return code;
 }
 
+int AskBG(int comType, const AcGePoint3d& pt, int which, double& elev, const wchar_t* prompt) {
+  return AskBG_In(comType, pt, which, elev, prompt);
+}
+
 }  // namespace YvPubFun

@@ -14,12 +14,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "HostCore.h"
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxWuboProjectArx/GroupFun.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "script/Text.h"
@@ -76,32 +78,65 @@ beamhost::Options optionsOf(const fs::path& script) {
   return o;
 }
 
-bool wantsBeamDetails(const fs::path& script) {
+bool wantsBeamDetails(const fs::path& script, const char* which = "; details: beams") {
   std::ifstream in(script);
   std::string line;
   while (std::getline(in, line) && !line.empty() && line[0] == ';')
-    if (line == "; details: beams") return true;
+    if (line == which) return true;
   return false;
 }
+
+// Each beam of model space, in drawing order, open for read.
+void forEachBeam(AcDbDatabase& db, const std::function<void(const AcDbObjectId&, const CKxAcLiang&)>& fn) {
+  AcDbBlockTableRecord* ms = nullptr;
+  if (acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
+  std::vector<AcDbObjectId> ids = ms->entityIds();
+  ms->close();
+  for (const AcDbObjectId& id : ids) {
+    CKxAcLiang* b = nullptr;
+    if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk) continue;
+    fn(id, *b);
+    b->close();
+  }
+}
+
+std::string n(double v) { return script::formatNumber(v); }
 
 // One line per beam of model space, in drawing order; numbers rounded as in the summary.
 std::string beamDetails(AcDbDatabase& db) {
   std::ostringstream o;
   o << "beams:\n";
-  AcDbBlockTableRecord* ms = nullptr;
-  if (acdbOpenObject(ms, db.modelSpaceId(), AcDb::kForRead) != Acad::eOk) return o.str();
-  std::vector<AcDbObjectId> ids = ms->entityIds();
-  ms->close();
-  auto n = [](double v) { return script::formatNumber(v); };
-  for (const AcDbObjectId& id : ids) {
-    CKxAcLiang* b = nullptr;
-    if (acdbOpenObject(b, id, AcDb::kForRead) != Acad::eOk) continue;
-    o << "  #" << script::toUtf8(id.handle().text()) << " com " << b->GetComId() << " " << script::toUtf8(b->GetName()) << " "
-      << n(b->GetWidth()) << "x" << n(b->GetHeight()) << " left " << n(b->GetLeftWidth()) << " bg mode " << b->GetBGMode()
-      << " bottom " << n(b->GetStartDibg()) << "," << n(b->GetEndDibg()) << " top " << n(b->GetStartDingbg()) << ","
-      << n(b->GetEndDingbg()) << " text " << script::toUtf8(b->GetJZBZ()) << "\n";
-    b->close();
-  }
+  forEachBeam(db, [&](const AcDbObjectId& id, const CKxAcLiang& b) {
+    o << "  #" << script::toUtf8(id.handle().text()) << " com " << b.GetComId() << " " << script::toUtf8(b.GetName()) << " "
+      << n(b.GetWidth()) << "x" << n(b.GetHeight()) << " left " << n(b.GetLeftWidth()) << " bg mode " << b.GetBGMode()
+      << " bottom " << n(b.GetStartDibg()) << "," << n(b.GetEndDibg()) << " top " << n(b.GetStartDingbg()) << ","
+      << n(b.GetEndDingbg()) << " text " << script::toUtf8(b.GetJZBZ()) << "\n";
+  });
+  return o.str();
+}
+
+// "; details: edits": what the editing commands change, one line per beam in drawing order:
+// its ends (begin > end), bulge, elevation mode with the top and bottom elevations (start/end),
+// height and width, type bits (hex), sloped flag, arch rise, the cantilever ends with their
+// heights and lengths, the explicit section flag, and the handle of its first group.
+std::string editDetails(AcDbDatabase& db) {
+  std::ostringstream o;
+  o << "edits:\n";
+  forEachBeam(db, [&](const AcDbObjectId& id, const CKxAcLiang& b) {
+    const AcGePoint3d p = b.GetBeginPoint(), q = b.GetEndPoint();
+    short ends = 0;
+    double sh = 0, sl = 0, eh = 0, el = 0;
+    b.GetXTinfo(ends, sh, sl, eh, el);
+    char type[16];
+    std::snprintf(type, sizeof type, "%02x", b.GetLiangType());
+    AcDbObjectId group;
+    const std::string groupText = GroupFun::GetGroup(id, group) ? "#" + script::toUtf8(group.handle().text()) : std::string("-");
+    o << "  #" << script::toUtf8(id.handle().text()) << " " << n(p.x) << "," << n(p.y) << " > " << n(q.x) << "," << n(q.y)
+      << " bulge " << n(b.GetBulge()) << " bg " << b.GetBGMode() << " " << n(b.GetStartDingbg()) << "/" << n(b.GetEndDingbg())
+      << " " << n(b.GetStartDibg()) << "/" << n(b.GetEndDibg()) << " h " << n(b.GetHeight()) << " w " << n(b.GetWidth())
+      << " type " << type << " sloped " << b.IsXLiang() << " rise " << n(b.GetGongGao()) << " xt " << ends << " " << n(sh)
+      << "/" << n(sl) << " " << n(eh) << "/" << n(el) << " own " << b.IsBJM() << " group " << groupText << "\n";
+  });
   return o.str();
 }
 
@@ -117,6 +152,7 @@ TEST_P(Scenario, MatchesItsExpectedFile) {
   actual += "errors:\n" + r.errorText();
   actual += "drawing:\n" + (r.drawing ? beamhost::summarizeDrawing(*r.drawing) : std::string("(none)\n"));
   if (r.drawing && wantsBeamDetails(script)) actual += beamDetails(*r.drawing);
+  if (r.drawing && wantsBeamDetails(script, "; details: edits")) actual += editDetails(*r.drawing);
   if (!o.records.empty()) {
     actual += "records:\n" + r.records;
     std::remove(o.records.c_str());

@@ -264,7 +264,8 @@ void sortByCreation(AcDbObjectIdArray& ids) {
   for (const auto& id : v) ids.append(id);
 }
 
-AcDbObjectId pickWith(AcDbDatabase* db, const AcGePoint3d& pt, const Filter& filter, double aperture) {
+AcDbObjectId pickWith(AcDbDatabase* db, const AcGePoint3d& pt, const Filter& filter, double aperture,
+                      const aced::PickAccept* accept = nullptr) {
   if (!db || !filter.valid()) return AcDbObjectId();
   const AcDbExtents box(AcGePoint3d(pt.x - aperture, pt.y - aperture, 0), AcGePoint3d(pt.x + aperture, pt.y + aperture, 0));
   AcDbObjectId best;
@@ -272,7 +273,7 @@ AcDbObjectId pickWith(AcDbDatabase* db, const AcGePoint3d& pt, const Filter& fil
   for (const AcDbObjectId& id : db->queryBox(box)) {
     AcDbEntity* e = openSelectable(db, id);
     if (!e) continue;
-    if (filter.matches(e) && e->hitTest(pt, aperture)) {
+    if (filter.matches(e) && e->hitTest(pt, aperture) && (!accept || (*accept)(id))) {
       // The distance to the geometry by bisection on the aperture, to a thousandth of it.
       double lo = 0, hi = aperture;
       if (e->hitTest(pt, 0)) hi = 0;
@@ -386,7 +387,8 @@ AcDbDatabase* workingDb() { return acdbHostApplicationServices()->workingDatabas
 
 void printFound(size_t n) { script::Transcript::instance().record("print", L"\n" + std::to_wstring(n) + L" found"); }
 
-int interactive(const wchar_t* prompt, SelSet& out, const Filter& filter, bool single) {
+int interactive(const wchar_t* prompt, SelSet& out, const Filter& filter, bool single,
+                const aced::PickAccept* accept = nullptr) {
   aced::takeArmed();
   AcDbDatabase* db = workingDb();
   auto& q = script::InputQueue::instance();
@@ -402,18 +404,21 @@ int interactive(const wchar_t* prompt, SelSet& out, const Filter& filter, bool s
       case InputKind::Point:
       case InputKind::RelativePoint:
       case InputKind::PickPoint: {
-        AcDbObjectId id = pickWith(db, aced::takePoint(in), filter, kPickAperture);
+        AcDbObjectId id = pickWith(db, aced::takePoint(in), filter, kPickAperture, accept);
         if (!id.isNull()) got.append(id);
         break;
       }
       case InputKind::PickHandle: {
         AcDbObjectId id = byHandle(db, in.text, filter);
-        if (!id.isNull()) got.append(id);
+        if (!id.isNull() && (!accept || (*accept)(id))) got.append(id);
         break;
       }
       case InputKind::Window:
       case InputKind::Crossing:
         got = boxWith(db, AcGePoint3d(in.x, in.y, 0), AcGePoint3d(in.x2, in.y2, 0), in.kind == InputKind::Crossing, filter);
+        if (accept)
+          for (int i = got.length() - 1; i >= 0; --i)
+            if (!(*accept)(got[i])) got.removeAt(i);
         break;
       default:
         aced::refuse(L"\nA pick, a window or a crossing is expected.");
@@ -424,6 +429,17 @@ int interactive(const wchar_t* prompt, SelSet& out, const Filter& filter, bool s
     printFound(got.length());
     if (single && out.ids.size() > before) return RTNORM;
   }
+}
+
+// An interactive selection into ids; the selection becomes the previous one.
+int interactiveIds(const wchar_t* prompt, AcDbObjectIdArray& ids, const Filter& f, bool single, const aced::PickAccept* accept) {
+  SelSet set;
+  int rc = interactive(prompt, set, f, single, accept);
+  if (rc != RTNORM) return rc;
+  g_previous = set.ids;
+  ids = AcDbObjectIdArray();
+  for (const auto& id : set.ids) ids.append(id);
+  return RTNORM;
 }
 
 bool reportBadFilter(const Filter& f) {
@@ -618,6 +634,7 @@ AcDbObjectId pickAt(AcDbDatabase* db, const AcGePoint3d& point, const resbuf* fi
   return pickWith(db, point, Filter(filter), aperture);
 }
 
+
 AcDbObjectIdArray selectInBox(AcDbDatabase* db, const AcGePoint3d& corner1, const AcGePoint3d& corner2, bool crossing,
                               const resbuf* filter) {
   return boxWith(db, corner1, corner2, crossing, Filter(filter));
@@ -635,13 +652,11 @@ int getSelection(const ACHAR* prompt, AcDbObjectIdArray& ids, const resbuf* filt
     aced::takeArmed();
     return RTERROR;
   }
-  SelSet set;
-  int rc = interactive(prompt, set, f, single);
-  if (rc != RTNORM) return rc;
-  g_previous = set.ids;
-  ids = AcDbObjectIdArray();
-  for (const auto& id : set.ids) ids.append(id);
-  return RTNORM;
+  return interactiveIds(prompt, ids, f, single, nullptr);
+}
+
+int getSelection(const ACHAR* prompt, AcDbObjectIdArray& ids, const PickAccept& accept, bool single) {
+  return interactiveIds(prompt, ids, Filter(nullptr), single, &accept);
 }
 
 int selectionSetIds(const ads_name ss, AcDbObjectIdArray& ids) {

@@ -19,6 +19,8 @@
 // take the wildcards * ? # @ ~ ` and "," between alternatives. Any other item code, or unbalanced
 // brackets, makes the filter invalid: the selection answers RTERROR and prints why.
 #pragma once
+#include <functional>
+
 #include "arx/AcArray.h"
 #include "arx/db/Resbuf.h"
 #include "arx/ed/AdsTypes.h"
@@ -68,6 +70,12 @@ bool matchesFilter(const AcDbEntity* entity, const resbuf* filter);
 // Interactive selection into ids, with the codes of acedSSGet; a null prompt asks
 // "\nSelect objects: ".
 int getSelection(const ACHAR* prompt, AcDbObjectIdArray& ids, const resbuf* filter = nullptr, bool single = false);
+// The same where only entities that the test accepts are selected: a pick (a point or a handle)
+// takes the nearest accepted entity, so that a selector restricted to some kinds finds its
+// entity under another that lies nearer; windows and crossings keep the accepted ones ("N found"
+// counts those).
+using PickAccept = std::function<bool(const AcDbObjectId&)>;
+int getSelection(const ACHAR* prompt, AcDbObjectIdArray& ids, const PickAccept& accept, bool single = false);
 // The ids of a live set; RTERROR for a name that is none.
 int selectionSetIds(const ads_name ss, AcDbObjectIdArray& ids);
 int newSelectionSet(const AcDbObjectIdArray& ids, ads_name ss);
