@@ -17,5 +17,4 @@ void CCmdsLiangCommands::Release() {
   g_cmds = nullptr;
 }
 
-void CCmdsLiangCommands::OnDrawQLiangContinue() {}
 void CCmdsLiangCommands::OnLiangHeXinQuSet() {}

@@ -6,6 +6,8 @@
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
 
+#include <boost/shared_ptr.hpp>
+
 class CEntBG;
 class CLineEntBG;
 
@@ -20,6 +22,8 @@ class BGOpr {
   // The object's bottom and top measured from the floor. mode 0 is the only reference the
   // callers use and the only one known: any other mode answers 0. 0 leaves both as they were.
   static int GetBG(AcDbObjectId id, double& bottom, double& top, int mode = 0);
+  // The bottom and top of GetBG as a shared record; empty when GetBG gives 0.
+  static boost::shared_ptr<CEntBG> GetEntBG(AcDbObjectId id);
   // The top alone, under the same rules.
   static int GetDingBG(AcDbObjectId id, double& top, int mode = 0);
   // A beam's top elevation at the plan point, linear along its centre line between its given end

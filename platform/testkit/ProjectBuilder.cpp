@@ -57,7 +57,11 @@ CProjectData buildProject(const ProjectSpec& layout) {
     c.attributes[L"Vector_ParmType"][L"Length"] = height;
     c.plainAttributes[L"Width"] = width;
     c.plainAttributes[L"hd"] = height;
-    if (type == 106) c.plainAttributes[L"gzcd"] = L"250";
+    if (type == 106) {
+      c.plainAttributes[L"gzcd"] = L"250";
+      // The lintel's section height under the name the room check over openings reads.
+      c.attributes[L"Vector_ParmType"][L"H"] = height;
+    }
     p.addComponent(c);
     p.setElevationRule(id, {beamElevationMode(type), 0, 0});
   };
