@@ -8,6 +8,7 @@
 
 #include "mfc/DialogTemplate.h"
 #include "mfc/WinUser.h"
+#include "resources/FloorDialogTemplates.h"
 #include "resources/GenerationTemplates.h"
 #include "resources/LiangResource.h"
 
@@ -152,6 +153,8 @@ void RegisterLiangResources(HINSTANCE instance) {
   mfc::registerDialogTemplate(instance, BJMTemplate());
   mfc::registerBitmap(instance, RaftPicture(false));
   mfc::registerBitmap(instance, RaftPicture(true));
+  RegisterJDResources(instance);
   RegisterJiaYeResources(instance);
   RegisterGenerationTemplates(instance);
+  RegisterFloorDialogTemplates(instance);
 }
