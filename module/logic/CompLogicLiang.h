@@ -14,6 +14,10 @@ class CFastBG;
 class AcGePlane;
 class CKxAcLiangZZ;
 class CZDSide;
+class CGjOp;
+class CMcdBoundaryMap;
+class AcDbPolyline;
+class CStringArray;
 template <class K, class V>
 class CMapA2BArray;
 
@@ -512,6 +516,74 @@ class CCompLogicLiang {
   // Lays pieces o1 ... o2 on the plane and joins pieces e and e + 1 (CanJoin within 1.0) into
   // piece e's beam; 1 when joined or when e is outside the run, 0 when they stay apart.
   int JoinPiecesOnPlane(CArray<CGeBorder>& chain, const CZDSide& o1, const CZDSide& o2, int e, const AcGePlane& plane);
+
+
+  // Ring beams along walls (CompLogicLiang_QuanLiang.cpp). A ring beam's cutting range runs from
+  // bottom a to top b; an opening (bottom lo, top hi) cuts it when lo < a < hi or lo < b < hi,
+  // strictly, so touching ends and a range holding the whole opening do not cut.
+  // One ring beam along each wall (the first component id and text given for it), cut where its
+  // openings reach into the range, pieces shorter than kMinQLPieceLength dropped; with overOpenings
+  // also one ring beam marked as lintel along each cutting opening, its top at hi + its height.
+  // A numeric text is the top elevation; any other follows the component.
+  static constexpr double kMinQLPieceLength = 10.0;
+  void DrawQuanLiang(const AcArray<AcDbObjectId>& walls, const AcArray<int>& comIds, const CStringArray& texts, int overOpenings,
+                     AcArray<AcDbObjectId>& out);
+  // The parts of border left by the openings among candidates that cut [a, b] (their stretch of
+  // border between the closest points to the opening's ends); the cutting openings' own borders
+  // and tops in cut order. The result of CGeLineOpr::Subtract (tolerance 1.0); a candidate that is
+  // no opening or has no elevations never cuts.
+  int SubtractOpenings(const CGeBorder& border, double a, double b, const AcArray<AcDbObjectId>& candidates,
+                       CArray<CGeBorder>& pieces, CArray<CGeBorder>& cutBorders, AcArray<double>& tops);
+  // The boundary of every opening (kinds 12-19) of the working drawing; a boundary the opening's
+  // operation cannot give is reported and the opening takes part with what it gave. 1.
+  int GetMcdOnWall(CMcdBoundaryMap& map);
+  // The openings of the map whose boundary meets the wall (its outline or centre line), found
+  // through the spatial index: an
+  // opening with host walls counts for this wall once when the wall is among them and not at all
+  // otherwise; one with no host wall only for a wall whose centre line runs along it (within
+  // 0.087 rad). 1; 0, out untouched, for an invalid wall or an empty map.
+  int FilterMcdOnWall(AcDbObjectId wall, const CMcdBoundaryMap& map, AcArray<AcDbObjectId>& out);
+  // Cuts new ring beams at the openings lying in them and running along them (within 0.087 rad):
+  // each cut beam is replaced by copies over the pieces (clones), a fully covered beam is erased,
+  // any other stays (kept). A beam whose copies cannot all be made stays whole and uncut, with no
+  // copy left behind. A sloped beam's range runs from its lower bottom to its higher top.
+  void DrawQLiangContinue(const AcArray<AcDbObjectId>& beams, AcArray<AcDbObjectId>& kept, AcArray<AcDbObjectId>& clones);
+  // Ring beams of the current component along each wall's centre line (wall lines are not joined
+  // first), sized by the wall's component, with one text; no command calls it.
+  void DrawQuanLiangByWalls(const AcArray<AcDbObjectId>& walls, const CString& text);
+
+  // Lintels over openings (CompLogicLiang_GuoLiang.cpp). Bearing types: 7 the only segment of its
+  // opening, 6 the first of several, 5 the last, 4 a middle one, 3 explicit lengths (SET_GL_GZ).
+  // One lintel per segment of each opening's centre polyline (none for an opening without
+  // operation or centre line, or in a concrete wall); new lintels that repeat existing beams or
+  // one another are erased and left out.
+  void DrawGuoLiang(const AcArray<AcDbObjectId>& openings, const AcArray<int>& comIds, AcArray<AcDbObjectId>& out);
+  // DrawGuoLiang for the openings that have room for the lintel (CheckGLSpace); the openings left
+  // out or whose lintels were repeats go to the result window.
+  void AutoDrawGuoLiang(const AcArray<AcDbObjectId>& openings, const AcArray<int>& comIds, AcArray<AcDbObjectId>& out);
+  // Explicit bearing lengths of a lintel (type 3); anything else is left unchanged.
+  void SetGLGZ(AcDbObjectId lintel, double start, double end);
+  // 1 (after a message when count is 1) when an attached object of the opening is a concrete wall
+  // (302, 303, 308).
+  int IsOnShearWall(AcDbObjectId opening, const AcDbPolyline& centre, int count);
+  // 1 when a lintel of the component fits between the opening top and the wall top, or the lowest
+  // beam above the opening when that lies lower; else 0, the opening listed in case (1) (too
+  // little room) or case (2) (level with the opening top, unless that is a lintel). Openings whose
+  // elevations cannot be read are reported on the command line and give 0.
+  int CheckGLSpace(AcDbObjectId opening, int comId, AcArray<AcDbObjectId>& list1, AcArray<AcDbObjectId>& list2,
+                   const AcArray<AcDbObjectId>& beams);
+  // The lowest beam among beams that runs along the opening (0.087 rad) above its bottom with its
+  // lower bottom at or above the opening top: 1 with its mean bottom and isLintel (set to 0 or 1).
+  int FindLiangAboveOpening(AcDbObjectId opening, double bottom, double top, const AcArray<AcDbObjectId>& beams, double& meanBottom,
+                            int& isLintel);
+  // Shows the result window with the result; 0 for an empty operation list or a failure.
+  // repeats: the openings whose new lintels repeated beams already there (the window's case 3).
+  int ShowAutoGLResult(const AcArray<AcDbObjectId>& lintels, const AcArray<AcDbObjectId>& list1, const AcArray<AcDbObjectId>& list2,
+                       const AcArray<CGjOp*>& ops, const AcArray<AcDbObjectId>& repeats = AcArray<AcDbObjectId>());
+  // 1 when a beam runs along the object's border with its start bottom at the object's top; no
+  // command calls it.
+  int FindLiangOnTop(AcDbObjectId id, const AcArray<AcDbObjectId>& beams);
+  void EmptyHook() {}
 
  private:
   CCompLogicLiang() = default;

@@ -126,9 +126,35 @@ mfc::DialogTemplate QLConditionTemplate() {
   return t;
 }
 
+// The lintel result window; its OK and Cancel buttons are there but hidden.
+mfc::DialogTemplate GLResultTemplate() {
+  mfc::DialogTemplate t{.id = IDD_DLG_SHOWAUTOGL, .caption = L"自动布置过梁", .size = {260, 210}};
+  ControlTemplate ok = Button(IDOK, L"确定", At(10, 190, 40, 14), true);
+  ok.hidden = true;
+  ControlTemplate cancel = Button(IDCANCEL, L"取消", At(54, 190, 40, 14));
+  cancel.hidden = true;
+  t.controls = {Static(L"累计处理成功", At(8, 8, 50, 10)),
+                Edit(IDC_EDIT_GLCOUNT, At(60, 6, 50, 12)),
+                Static(L"个构件.", At(114, 8, 30, 10)),
+                Static(L"以下门窗洞未布置过梁:", At(8, 24, 120, 10)),
+                Static(L"(1).墙的净高-门窗顶标高<过梁高度", At(8, 36, 200, 10)),
+                Static(L"(2).墙的净高=门窗顶标高", At(8, 48, 200, 10)),
+                Static(L"(3).门窗洞上已有重复的梁", At(8, 60, 200, 10)),
+                ListView(IDC_LIST_GLRESULT, At(8, 74, 244, 90)),
+                Static(L"", At(8, 170, 80, 10)),
+                Button(IDC_BTN_GLPREV, L"上一个", At(96, 168, 48, 14)),
+                Button(IDC_BTN_GLNEXT, L"下一个", At(148, 168, 48, 14)),
+                Button(IDC_BTN_GLCLOSE, L"关闭", At(200, 168, 48, 14)),
+                ok,
+                cancel};
+  t.controls[8].id = IDC_STATIC_GLPOS;
+  return t;
+}
+
 }  // namespace
 
 void RegisterGenerationTemplates(HINSTANCE instance) {
+  mfc::registerDialogTemplate(instance, GLResultTemplate());
   mfc::registerDialogTemplate(instance, GLMainTemplate());
   mfc::registerDialogTemplate(instance, GLConditionTemplate());
   mfc::registerDialogTemplate(instance, QLMainTemplate());

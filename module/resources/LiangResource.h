@@ -87,3 +87,13 @@ constexpr int IDC_CHECK_PARTITIONWALL = 238;
 constexpr int IDC_CHECK_BRICKINNER = 239;
 constexpr int IDC_CHECK_BRICKOUTER = 240;
 constexpr int IDC_COMBO_QLCOMPONENT = 243;
+
+// The lintel result window: the lintel count, the list of openings without lintel, previous,
+// next, close and the position text.
+constexpr int IDD_DLG_SHOWAUTOGL = 219;
+constexpr int IDC_EDIT_GLCOUNT = 245;
+constexpr int IDC_LIST_GLRESULT = 247;
+constexpr int IDC_BTN_GLPREV = 248;
+constexpr int IDC_BTN_GLNEXT = 249;
+constexpr int IDC_BTN_GLCLOSE = 250;
+constexpr int IDC_STATIC_GLPOS = 251;

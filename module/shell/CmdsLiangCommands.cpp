@@ -18,4 +18,3 @@ void CCmdsLiangCommands::Release() {
 }
 
 void CCmdsLiangCommands::OnTest() {}
-void CCmdsLiangCommands::OnDrawQLiangContinue() {}

@@ -3,6 +3,7 @@
 // the walls it sits in.
 #pragma once
 #include "KxAcEntBase/KxAcEntity.h"
+#include "KxCadBase/GeBorder.h"
 #include "arx/AcArray.h"
 #include "KxAcEntBase/WriteOpen.h"
 
@@ -30,6 +31,8 @@ class CKxAcDwhEnt : public CKxAcEntity {
   void SetQiang(const AcArray<AcDbObjectId>& walls) { KxAssertWriteOpen(this, "CKxAcDwhEnt::SetQiang"); walls_ = walls; }
   void AddQiang(AcDbObjectId wall);
 
+  // The centre line from begin to end with the bulge, attached to nothing.
+  CGeBorder GetBorder() const { return CGeBorder(begin_, end_, bulge_); }
   // The centre line along the wall as an open polyline of one segment.
   void GetCentPoly(AcDbPolyline& centre) const;
   std::vector<std::vector<AcGePoint3d>> GetOutlines() const override;

@@ -5,6 +5,8 @@
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/Filer.h"
 #include "arx/db/Polyline.h"
+
+#include <memory>
 #include "arx/gi/WorldDraw.h"
 #include "KxAcEntBase/WriteOpen.h"
 
@@ -112,4 +114,38 @@ void CKxAcEntity::copyFieldsFrom(const AcDbObject& other) {
     textPos_ = o->textPos_;
     mirror_ = o->mirror_;
   }
+}
+
+bool CKxAcEntity::GetPlanCentreLine(AcDbPolyline&) const { return false; }
+
+namespace {
+// The closed outlines and the centre line of a component entity as plan curves.
+std::vector<std::unique_ptr<AcDbPolyline>> planCurvesOf(const CKxAcEntity& e) {
+  std::vector<std::unique_ptr<AcDbPolyline>> out;
+  for (const auto& ring : e.GetOutlines()) {
+    auto pl = std::make_unique<AcDbPolyline>();
+    for (const AcGePoint3d& p : ring) pl->addVertexAt(pl->numVerts(), AcGePoint2d(p.x, p.y));
+    pl->setClosed(true);
+    out.push_back(std::move(pl));
+  }
+  auto centre = std::make_unique<AcDbPolyline>();
+  if (e.GetPlanCentreLine(*centre)) out.push_back(std::move(centre));
+  return out;
+}
+}  // namespace
+
+Acad::ErrorStatus CKxAcEntity::intersectWith(const AcDbEntity* other, AcDb::Intersect type, AcArray<AcGePoint3d>& points) const {
+  if (!other) return Acad::eNullEntityPointer;
+  if (type != AcDb::kOnBothOperands) return Acad::eNotApplicable;
+  auto mine = planCurvesOf(*this);
+  std::vector<std::unique_ptr<AcDbPolyline>> theirs;
+  std::vector<const AcDbCurve*> others;
+  if (const AcDbCurve* c = AcDbCurve::cast(other)) others.push_back(c);
+  else if (const CKxAcEntity* e = CKxAcEntity::cast(other)) {
+    theirs = planCurvesOf(*e);
+    for (auto& p : theirs) others.push_back(p.get());
+  }
+  for (auto& m : mine)
+    for (const AcDbCurve* o : others) m->intersectWith(o, AcDb::kOnBothOperands, points);
+  return Acad::eOk;
 }

@@ -62,6 +62,13 @@ class CKxAcEntity : public AcDbEntity {
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
   bool hitTest(const AcGePoint3d& point, double aperture) const override;
   bool crossesBox(const AcDbExtents& box) const override;
+  // Crossings in plan with a curve or another component entity: a component entity takes part
+  // with its outlines and, when it has one, its centre line (GetPlanCentreLine), so that an
+  // outline lying wholly inside a wall still meets the wall. Extending is not known: only
+  // kOnBothOperands gives points.
+  Acad::ErrorStatus intersectWith(const AcDbEntity* other, AcDb::Intersect type, AcArray<AcGePoint3d>& points) const override;
+  // The centre line as a two-vertex polyline; false for entities without one.
+  virtual bool GetPlanCentreLine(AcDbPolyline& out) const;
   // Outline polygons with the class's style, then the name and annotation at the text position.
   bool worldDraw(AcGiWorldDraw* wd) const override;
 

@@ -1,6 +1,8 @@
 // The one-segment line entity: centre line queries and elevations.
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 
+#include "arx/db/Polyline.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -102,4 +104,12 @@ void CKxAcOneLineEnt::copyFieldsFrom(const AcDbObject& other) {
   if (const CKxAcOneLineEnt* o = CKxAcOneLineEnt::cast(&other)) {
     bgLine_ = o->bgLine_;
   }
+}
+
+bool CKxAcOneLineEnt::GetPlanCentreLine(AcDbPolyline& out) const {
+  const CGeBorder b = GetBorder();
+  out.reset(false, 0);
+  out.addVertexAt(0, AcGePoint2d(b.GetPointBegin().x, b.GetPointBegin().y), b.GetBulge());
+  out.addVertexAt(1, AcGePoint2d(b.GetPointEnd().x, b.GetPointEnd().y));
+  return true;
 }

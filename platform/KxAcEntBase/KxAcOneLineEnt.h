@@ -24,6 +24,7 @@ class CKxAcOneLineEnt : public CKxAcLineEnt {
   void Resign(const AcGePoint3d& begin, const AcGePoint3d& end);
   // The centre line as a border attached to this entity (null id outside a database), tags 0.
   CGeBorder GetBorder() const;
+  bool GetPlanCentreLine(AcDbPolyline& out) const override;
   // Takes begin, end and bulge of the border; follow with InitOtherValue.
   void SetBorder(const CGeBorder& border);
   // Only vertices 0 and 1 exist.

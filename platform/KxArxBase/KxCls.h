@@ -2,6 +2,8 @@
 #pragma once
 #include "arx/db/ObjectId.h"
 
+class AcApDocument;
+
 namespace KxCls {
 namespace cad {
 
@@ -18,5 +20,17 @@ class CZoom {
   bool keep_;
 };
 
+// Holds a write lock on the document for the scope (nothing for a null document).
+class CDocLock {
+ public:
+  explicit CDocLock(AcApDocument* doc);
+  ~CDocLock();
+  CDocLock(const CDocLock&) = delete;
+  CDocLock& operator=(const CDocLock&) = delete;
+
+ private:
+  AcApDocument* doc_;
+  bool locked_ = false;
+};
 }  // namespace cad
 }  // namespace KxCls

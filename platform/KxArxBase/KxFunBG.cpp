@@ -16,7 +16,17 @@ int GetBGDefault(int comId, int& mode, double& bottom, double& top) {
   if (type == 0) return 0;
   int ruleMode = 0;
   double startParm = 0, endParm = 0;
-  if (!CProjectGdtz::GetBg(comId, ruleMode, startParm, endParm)) return 0;
+  if (!CProjectGdtz::GetBg(comId, ruleMode, startParm, endParm)) {
+    // A wall without a rule of its own stands on its floor and reaches the floor's height.
+    int floor = -1, height = 0;
+    if (type < 302 || type > 309 || !CYvComponentManager::Instance()->GetFloorId(comId, floor) ||
+        !CProjectFloorOpr::GetFloorCg(floor, height))
+      return 0;
+    mode = 2;
+    bottom = 0;
+    top = height;
+    return 1;
+  }
 
   CString text;
   double value = 0;

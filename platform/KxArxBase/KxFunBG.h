@@ -10,7 +10,8 @@ namespace KxFun {
 // Topbg for the others); the mode is that of the project's elevation rule for the component.
 // 0, with every out value left as it was, for an unknown component, a component without a rule
 // or whose attribute cannot be read, and a lintel whose "dbg" names the opening below
-// ("$qdkdbg"), which has no value without the lintel itself.
+// ("$qdkdbg"), which has no value without the lintel itself. A wall (302-309) without a rule
+// stands on its floor: mode 2, bottom 0 and top its floor's height.
 int GetBGDefault(int comId, int& mode, double& bottom, double& top);
 
 }  // namespace KxFun

@@ -1,6 +1,9 @@
 // The component services: layer parameters of components.
 #include "KxComponentsService/ComsService.h"
 
+#include "KxProjectDb/YvComponentManager.h"
+#include "KxYvUI/GJTypeListArray.h"
+
 #include <cmath>
 
 #include "KxBaseClass/Parms.h"
@@ -49,4 +52,8 @@ int CComsService::GetGJDisAttParm(int comId, CParms& out) {
       if (name != L"VectorID") out.Add(name.c_str(), value.c_str());
   }
   return 1;
+}
+
+CString CComsService::GetGjTypeName(int comId) const {
+  return CGJType_ListArray::Instance()->GetComTypeName(CYvComponentManager::Instance()->GetComType(comId));
 }

@@ -3,6 +3,7 @@
 // table for the component's type.
 #pragma once
 #include "KxLogicKernel/YvPubCls.h"
+#include "mfc/CString.h"
 
 class CParms;
 
@@ -28,6 +29,9 @@ class CComsService {
   // attributes (parameter type Vector_ParmType) and its other attributes (Yv_ParmType, the
   // vector id left out), each group in name order. 0, nothing appended, for an unknown id.
   static int GetGJDisAttParm(int comId, CParms& out);
+  // The name of the component's type as the component-type list gives it; "" for a component
+  // the project does not hold.
+  CString GetGjTypeName(int comId) const;
 
  private:
   CComsService() = default;

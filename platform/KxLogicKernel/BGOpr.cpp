@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "KxAcEntBase/KxAcBan.h"
+#include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxLogicDataOpr/ComParmsSetParmName.h"
+#include "KxProjectDb/ComponentsContainer.h"
 #include "KxLogicKernel/EntBG.h"
 #include "KxAcEntBase/KxAcWall.h"
 #include "KxArxBase/TKxAcDbOpenAcTion.h"
@@ -115,6 +118,15 @@ CLineEntBG* BGOpr::GetLineEntBG(AcDbObjectId id) {
       return new CLineEntBG(beam->GetStartDibg() + h, beam->GetEndDibg() + h, beam->GetStartDibg(), beam->GetEndDibg());
     int mode = 0;
     double bottom = 0, top = 0;
+    // A lintel whose component puts it on top of its opening ("$qdkdbg") stands there.
+    if (const CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(beam)) {
+      CString dbg;
+      double sill = 0, openingTop = 0;
+      if (CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, L"dbg", dbg) && dbg == L"$qdkdbg") {
+        if (!KcPubFun::GetDWHBG(lintel->GetDWHHdlId(), sill, openingTop)) return nullptr;
+        return new CLineEntBG(openingTop + h, openingTop + h, openingTop, openingTop);
+      }
+    }
     if (!KxFun::GetBGDefault(comId, mode, bottom, top)) return nullptr;
     if (mode == 1) top = bottom + h;
     else if (mode == 2) bottom = top - h;

@@ -5,6 +5,8 @@
 #include "KxLogicKernel/YvPubFun.h"
 #include "KxWuboProjectArx/GroupFun.h"
 #include "arx/Acad.h"
+#include "arx/db/Database.h"
+#include "arx/db/Entity.h"
 #include "arx/db/Object.h"
 #include "arx/ed/Selection.h"
 
@@ -79,3 +81,13 @@ int CGjSelBase::Select(bool single) {
 int CGjSelBase::DoUserMultiSel() { return Select(false); }
 
 int CGjSelBase::DoUserSingleSel(int) { return Select(true); }
+
+int CGjSelBase::GetAllGjByFilter(AcArray<AcDbObjectId>& out) const {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  if (!db) return 0;
+  AcArray<AcDbObjectId> all;
+  YvPubFun::GetObjsOfKey(db, AcDbEntity::desc(), all);
+  for (int i = 0; i < all.length(); ++i)
+    if (Admits(all[i])) out.append(all[i]);
+  return 1;
+}

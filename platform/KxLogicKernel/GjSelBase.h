@@ -37,6 +37,9 @@ class CGjSelBase {
   // 0 the plain pick. Codes as above; one id is kept, with its group under group selection.
   int DoUserSingleSel(int mode = 0);
   void GetSelIdArr(AcArray<AcDbObjectId>& out) const { out = selected_; }
+  // Every model-space entity of the working drawing that the settings admit, in drawing order,
+  // without asking the user: 1 (also when none is admitted), 0 without a working drawing.
+  int GetAllGjByFilter(AcArray<AcDbObjectId>& out) const;
 
  private:
   int Select(bool single);

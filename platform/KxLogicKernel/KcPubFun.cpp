@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "KxAcEntBase/KxAcDwhEnt.h"
+#include "KxAcEntBase/KxAcPc_Diff.h"
 #include "KxAcEntBase/KxAcKcEntContainer.h"
 #include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicDataOpr/ComParmsSetParmName.h"
@@ -19,9 +20,10 @@ AcDbObjectId KcPubFun::GetCurDWGKcContainer() {
 int KcPubFun::GetDWHBG(AcDbObjectId opening, double& bottom, double& top) {
   int comId = -1;
   {
-    TKxAcDbOpenAcTion<CKxAcDwhEnt> dwh(opening, AcDb::kForRead, __FILE__, __LINE__);
-    if (!dwh) return 0;
-    comId = dwh->GetComId();
+    // Either opening class: along its wall, or along a centre line of its own.
+    TKxAcDbOpenAcTion<CKxAcEntity> ent(opening, AcDb::kForRead, __FILE__, __LINE__);
+    if (!ent || !(CKxAcDwhEnt::cast(ent.get()) || CKxAcPc_Diff::cast(ent.get()))) return 0;
+    comId = ent->GetComId();
   }
   CString sill, height;
   if (!CComponentsContainer::GetComAttribute(comId, L"hd", sill) ||

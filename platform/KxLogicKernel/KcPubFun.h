@@ -7,9 +7,9 @@ class KcPubFun {
  public:
   // The openings container of the working database; the null id when the drawing has none.
   static AcDbObjectId GetCurDWGKcContainer();
-  // The opening's bottom and top measured from the floor: bottom is its component's sill
-  // height (attribute "hd"), top that plus the section height (attribute "Height" of the
-  // section parameters). 1 when both were read; 0, with both left as they were, for an id that
+  // An opening's bottom and top (of either opening class) measured from the floor: bottom is
+  // its component's sill height (attribute "hd"), top that plus the section height ("Height"
+  // of the section parameters). 1 when both were read; 0, with both left as they were, for an id that
   // is no opening, cannot be opened, or whose component lacks either attribute.
   static int GetDWHBG(AcDbObjectId opening, double& bottom, double& top);
   // Corrections for a component of floor beamFloor seen from floor floorId: c1 the base

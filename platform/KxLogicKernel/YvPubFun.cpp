@@ -5,6 +5,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcEntity.h"
 #include "KxCadBase/GeosShape.h"
 #include "KxCadBase/KxPoly.h"
@@ -338,20 +339,6 @@ int GetObjInAll(const std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>>&
   return 1;
 }
 
-int GetObjInOfIds(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates,
-                  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol) {
-  Candidates c(candidates);
-  for (int i = 0; i < ids.length(); ++i) {
-    AcDbPolyline outline;
-    if (!GetBound(ids[i], outline)) continue;
-    Area a(outline, tol);
-    AcArray<AcDbObjectId> hits;
-    c.inArea(a, hits, ids[i]);
-    if (hits.length() > 0) out.emplace_back(ids[i], hits);
-  }
-  return 1;
-}
-
 int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObjectId>& out) {
   if (!db || box.isEmpty()) return 0;
   AcDbObjectIdArray hits = db->queryBox(box);
@@ -372,6 +359,35 @@ int GetObjInEach(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObj
     outlines.push_back(std::move(pl));
   }
   return GetObjInAll(areas, ids, out, tol);
+}
+
+int GetObjInEach(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates,
+                 std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol) {
+  std::vector<std::unique_ptr<AcDbPolyline>> outlines;
+  std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>> areas;
+  for (int i = 0; i < ids.length(); ++i) {
+    auto pl = std::make_unique<AcDbPolyline>();
+    if (!GetBound(ids[i], *pl)) continue;
+    areas.emplace_back(ids[i], pl.get());
+    outlines.push_back(std::move(pl));
+  }
+  return GetObjInAll(areas, candidates, out, tol);
+}
+
+int GetAttachObjs(const AcDbObjectId& id, AcArray<AcDbObjectId>& out) {
+  AcDbObject* obj = nullptr;
+  if (id.isNull() || acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk || !obj) return 0;
+  if (const CKxAcDwhEnt* opening = CKxAcDwhEnt::cast(obj)) {
+    AcArray<AcDbObjectId> walls;
+    opening->GetQiang(walls);
+    obj->close();
+    for (int i = 0; i < walls.length(); ++i) out.append(walls[i]);
+    return 1;
+  }
+  obj->close();
+  AcArray<CGjOp*> ops = CRegistOpSingle::GetAllOps();
+  if (CGjOp* op = GetGJOpSuitable(id, ops)) op->GetAttachObjsImp(id, out);
+  return 1;
 }
 
 int GetIdsCreateInCloneMap(const AcDbIdMapping& map, const AcArray<AcRxClass*>& classes, AcArray<AcDbObjectId>& sources,

@@ -101,19 +101,6 @@ int GetObjIn(const CMapA2BArray<AcDbObjectId, P*>& areas, const AcArray<AcDbObje
   return r;
 }
 
-// For each object of ids that has an outline, in list order, the candidates (other than
-// itself) in its outline; an object with no candidate in it gets no entry. The candidate set is
-// built once, and each outline is one query of the spatial index.
-int GetObjInOfIds(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates,
-                  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol);
-template <class S>
-int GetObjIn(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates, CMapA2BArray<AcDbObjectId, S>& out,
-             double tol) {
-  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>> hits;
-  int r = GetObjInOfIds(ids, candidates, hits, tol);
-  for (auto& h : hits) out.Add(h.first, S(new AcArray<AcDbObjectId>(h.second)));
-  return r;
-}
 // The actual plan outline of a support (column or wall): its outline as GetBound gives it.
 int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline);
 
@@ -138,6 +125,25 @@ int GetObjIn(const AcArray<AcDbObjectId>& ids, CMapA2BArray<AcDbObjectId, S>& ou
   for (auto& h : hits) out.Add(h.first, S(new AcArray<AcDbObjectId>(h.second)));
   return r;
 }
+
+// For each id, in order, the candidates that lie in its outline (see the conventions), as a
+// shared id array per id; an id without an outline, or with no candidate in it, gets no entry.
+// The candidate set is built once for the whole list.
+int GetObjInEach(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates,
+                 std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol);
+template <class S>
+int GetObjIn(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates, CMapA2BArray<AcDbObjectId, S>& out,
+             double tol) {
+  std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>> hits;
+  int r = GetObjInEach(ids, candidates, hits, tol);
+  for (auto& h : hits) out.Add(h.first, S(new AcArray<AcDbObjectId>(h.second)));
+  return r;
+}
+
+// The objects an entity rests on, appended: an opening's host walls in the order it holds them
+// (also when the same wall is named twice), else what the op that serves the entity gives. 1
+// when the entity opens, 0 otherwise.
+int GetAttachObjs(const AcDbObjectId& id, AcArray<AcDbObjectId>& out);
 
 // The pairs of a clone's id map whose clone is of one of the classes (isKindOf): sources and
 // clones appended in step, in the map's order. Pairs not cloned are passed over.

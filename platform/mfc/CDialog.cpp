@@ -139,6 +139,11 @@ std::string userSelectRows(WindowRecord& dlg, int id, const std::vector<int>& ro
   const HWND self = c->hwnd, parent = c->parent;
   NMHDR changed{self, static_cast<UINT_PTR>(id), LVN_ITEMCHANGED};
   SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&changed));
+  // The click itself comes after the change of selection, as the list reports it.
+  if (mfc::findWindow(self)) {
+    NMHDR click{self, static_cast<UINT_PTR>(id), NM_CLICK};
+    SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&click));
+  }
   if (doubleClick && mfc::findWindow(self)) {
     NMHDR dbl{self, static_cast<UINT_PTR>(id), NM_DBLCLK};
     SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&dbl));
@@ -384,7 +389,17 @@ void installBarHandler() {
       error = "no floating bar of template " + std::to_string(in.id) + " is shown";
       return false;
     }
-    error = userSet(*bar, in.control, in.value);
+    using K = script::DialogAction::Kind;
+    const script::DialogAction* a = in.actions.empty() ? nullptr : &in.actions.front();
+    switch (a ? a->kind : K::Set) {
+      case K::Check: error = userCheck(*bar, a->control, a->text == L"1" ? BST_CHECKED : BST_UNCHECKED); break;
+      case K::Choose: error = userChoose(*bar, a->control, a->text); break;
+      case K::Click: error = userClick(*bar, a->control); break;
+      case K::Select: error = userSelectRows(*bar, a->control, a->rows, false); break;
+      case K::DblClick: error = userSelectRows(*bar, a->control, a->rows, true); break;
+      case K::Show: error = userShow(*bar, a->control); break;
+      default: error = userSet(*bar, in.control, in.value); break;
+    }
     pumpMessages();
     return error.empty();
   });

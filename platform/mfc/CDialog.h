@@ -21,7 +21,8 @@
 //
 // Create makes a modeless window (a floating bar), hidden until ShowWindow. A script line
 // `bar N set ID text` edits the control of the shown bar of template N (the latest made when
-// several are) as `set` does in a dialog.
+// several are) as `set` does in a dialog; `bar N click|select|dblclick|check|choose|show ID ...`
+// acts on it as in a dialog block. `select` and `dblclick` send NM_CLICK after LVN_ITEMCHANGED.
 // Transcript: "dialog" entries for opened / hidden / shown / closed, "input" entries for the
 // actions, "bar" entries for created / shown / hidden / destroyed; a visibility entry is written
 // only when the visibility changes.

@@ -17,7 +17,7 @@ enum class InputKind {
   Window,         // window x1,y1 x2,y2
   Crossing,       // crossing x1,y1 x2,y2
   Dialog,         // dialog N ... end
-  Bar,            // bar N set ID text
+  Bar,            // bar N set ID text, or bar N ACTION: one dialog action on a shown modeless window
   Fault,          // *fault*: arms the fault hook for the next guard point (not an answer)
   Grip,           // grip #HANDLE start|end x,y: a grip of an entity dragged to a point
   Tip,            // tip x,y: the cursor rests over a point
@@ -44,7 +44,7 @@ struct Input {
   int id = 0;                   // Dialog and Bar: the template number
   int control = 0;              // Bar: the control id
   std::wstring value;           // Bar: the new text of the control
-  std::vector<DialogAction> actions;  // Dialog
+  std::vector<DialogAction> actions;  // Dialog; Bar: its one action
   std::string file;
   int line = 0;
 

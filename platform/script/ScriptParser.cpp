@@ -99,6 +99,57 @@ bool nonFiniteNumbers(const std::string& line) {
   return any;
 }
 
+// One action of a dialog block (also of a bar line): false with why when the line is none.
+bool parseDialogAction(const std::string& a, DialogAction& act, std::string& why) {
+  auto [verb, args] = head(trim(a));
+  const std::string v = lower(verb);
+  auto bad = [&](const std::string& what) {
+    why = what;
+    return false;
+  };
+  if (v == "ok" || v == "cancel") {
+    if (!args.empty()) return bad("expected " + v + " alone");
+    act.kind = v == "ok" ? DialogAction::Kind::Ok : DialogAction::Kind::Cancel;
+  } else if (v == "set" || v == "choose") {
+    auto [id, value] = head(args);
+    if (!parseInt(id, act.control)) return bad("expected " + v + " ID text");
+    if (nonFiniteNumbers(value)) return bad("expected finite numbers in the text");
+    act.kind = v == "set" ? DialogAction::Kind::Set : DialogAction::Kind::Choose;
+    act.text = fromUtf8(value);
+  } else if (v == "check") {
+    auto [id, value] = head(args);
+    if (!parseInt(id, act.control) || (value != "0" && value != "1")) return bad("expected check ID 0|1");
+    act.kind = DialogAction::Kind::Check;
+    act.text = fromUtf8(value);
+  } else if (v == "click") {
+    if (!parseInt(args, act.control)) return bad("expected click ID");
+    act.kind = DialogAction::Kind::Click;
+  } else if (v == "select" || v == "dblclick") {
+    // select ID [ROW ...]: the rows of a list view (from 0) become its selection;
+    // dblclick ID ROW: selects that one row and double-clicks it.
+    auto [id, rest] = head(args);
+    if (!parseInt(id, act.control)) return bad("expected " + v + " ID ROW...");
+    std::string more = rest;
+    while (!more.empty()) {
+      auto [r, next] = head(more);
+      int row = 0;
+      if (!parseInt(r, row) || row < 0) return bad("expected row numbers from 0 after " + v + " ID");
+      act.rows.push_back(row);
+      more = next;
+    }
+    if (v == "dblclick" && act.rows.size() != 1) return bad("expected dblclick ID ROW with one row");
+    act.kind = v == "select" ? DialogAction::Kind::Select : DialogAction::Kind::DblClick;
+  } else if (v == "show") {
+    // show ID: writes what the control shows into the transcript, as a user reads it.
+    if (!parseInt(args, act.control)) return bad("expected show ID");
+    act.kind = DialogAction::Kind::Show;
+  } else {
+    return bad("expected set, check, choose, click, select, dblclick, show, ok, cancel or end inside a dialog block");
+  }
+  return true;
+}
+
+
 }  // namespace
 
 std::vector<Input> parseScript(std::string_view text, const std::string& file) {
@@ -181,14 +232,22 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
       if (!parsePoint(a, in.x, in.y, z1, h1) || !parsePoint(b, in.x2, in.y2, z2, h2))
         fail("expected " + key + " x1,y1 x2,y2");
     } else if (key == "bar") {
+      // bar N set ID text, or any other action of a dialog block but ok and cancel (click ID,
+      // select ID ROW..., dblclick ID ROW, check ID 0|1, choose ID item, show ID), on a shown
+      // modeless window of template N.
       in.kind = InputKind::Bar;
       auto [n, r1] = head(rest);
-      auto [verb, r2] = head(r1);
-      auto [ctl, value] = head(r2);
-      if (!parseInt(n, in.id) || lower(verb) != "set" || !parseInt(ctl, in.control))
-        fail("expected bar N set ID text");
-      if (nonFiniteNumbers(value)) fail("expected finite numbers in the bar text");
-      in.value = fromUtf8(value);
+      if (!parseInt(n, in.id)) fail("expected bar N set ID text");
+      if (auto [verb, r2] = head(r1); lower(verb) == "set" && nonFiniteNumbers(head(r2).second))
+        fail("expected finite numbers in the bar text");
+      DialogAction act;
+      act.line = lineNo;
+      std::string why;
+      if (!parseDialogAction(r1, act, why) || act.kind == DialogAction::Kind::Ok || act.kind == DialogAction::Kind::Cancel)
+        fail("expected bar N set ID text, or bar N click|select|dblclick|check|choose|show ID ...");
+      in.control = act.control;
+      if (act.kind == DialogAction::Kind::Set) in.value = act.text;
+      in.actions.push_back(std::move(act));
     } else if (key == "dialog") {
       in.kind = InputKind::Dialog;
       if (!parseInt(rest, in.id)) fail("expected dialog N with the template number");
@@ -197,51 +256,12 @@ std::vector<Input> parseScript(std::string_view text, const std::string& file) {
         const int l = static_cast<int>(i) + 1;
         const std::string a = trim(lines[i]);
         if (a.empty() || a[0] == ';') continue;
-        auto [verb, args] = head(a);
-        const std::string v = lower(verb);
+        if (lower(head(a).first) == "end") { ended = true; break; }
         DialogAction act;
         act.line = l;
         auto bad = [&](const std::string& what) { throw ScriptError(file, l, what + ", found \"" + a + "\""); };
-        if (v == "end") { ended = true; break; }
-        if (v == "ok" || v == "cancel") {
-          if (!args.empty()) bad("expected " + v + " alone");
-          act.kind = v == "ok" ? DialogAction::Kind::Ok : DialogAction::Kind::Cancel;
-        } else if (v == "set" || v == "choose") {
-          auto [id, value] = head(args);
-          if (!parseInt(id, act.control)) bad("expected " + v + " ID text");
-          if (nonFiniteNumbers(value)) bad("expected finite numbers in the text");
-          act.kind = v == "set" ? DialogAction::Kind::Set : DialogAction::Kind::Choose;
-          act.text = fromUtf8(value);
-        } else if (v == "check") {
-          auto [id, value] = head(args);
-          if (!parseInt(id, act.control) || (value != "0" && value != "1")) bad("expected check ID 0|1");
-          act.kind = DialogAction::Kind::Check;
-          act.text = fromUtf8(value);
-        } else if (v == "click") {
-          if (!parseInt(args, act.control)) bad("expected click ID");
-          act.kind = DialogAction::Kind::Click;
-        } else if (v == "select" || v == "dblclick") {
-          // select ID [ROW ...]: the rows of a list view (from 0) become its selection;
-          // dblclick ID ROW: selects that one row and double-clicks it.
-          auto [id, rest] = head(args);
-          if (!parseInt(id, act.control)) bad("expected " + v + " ID ROW...");
-          std::string more = rest;
-          while (!more.empty()) {
-            auto [r, next] = head(more);
-            int row = 0;
-            if (!parseInt(r, row) || row < 0) bad("expected row numbers from 0 after " + v + " ID");
-            act.rows.push_back(row);
-            more = next;
-          }
-          if (v == "dblclick" && act.rows.size() != 1) bad("expected dblclick ID ROW with one row");
-          act.kind = v == "select" ? DialogAction::Kind::Select : DialogAction::Kind::DblClick;
-        } else if (v == "show") {
-          // show ID: writes what the control shows into the transcript, as a user reads it.
-          if (!parseInt(args, act.control)) bad("expected show ID");
-          act.kind = DialogAction::Kind::Show;
-        } else {
-          bad("expected set, check, choose, click, select, dblclick, show, ok, cancel or end inside a dialog block");
-        }
+        std::string why;
+        if (!parseDialogAction(a, act, why)) bad(why);
         in.actions.push_back(std::move(act));
       }
       if (!ended) throw ScriptError(file, lineNo, "dialog block without end");

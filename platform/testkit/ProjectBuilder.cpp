@@ -57,7 +57,11 @@ CProjectData buildProject(const ProjectSpec& layout) {
     c.attributes[L"Vector_ParmType"][L"Length"] = height;
     c.plainAttributes[L"Width"] = width;
     c.plainAttributes[L"hd"] = height;
-    if (type == 106) c.plainAttributes[L"gzcd"] = L"250";
+    if (type == 106) {
+      c.plainAttributes[L"gzcd"] = L"250";
+      // The lintel's section height under the name the room check over openings reads.
+      c.attributes[L"Vector_ParmType"][L"H"] = height;
+    }
     // Concrete grades: beams C30 against columns and walls of C30 to C45, so that the joint
     // zones of high-strength concrete have supports of every kind to keep or drop.
     c.plainAttributes[L"TQD"] = L"C30";

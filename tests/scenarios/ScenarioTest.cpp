@@ -20,7 +20,9 @@
 #include <nlohmann/json.hpp>
 
 #include "HostCore.h"
+#include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxWuboProjectArx/GroupFun.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
@@ -110,7 +112,12 @@ std::string beamDetails(AcDbDatabase& db) {
     o << "  #" << script::toUtf8(id.handle().text()) << " com " << b.GetComId() << " " << script::toUtf8(b.GetName()) << " "
       << n(b.GetWidth()) << "x" << n(b.GetHeight()) << " left " << n(b.GetLeftWidth()) << " bg mode " << b.GetBGMode()
       << " bottom " << n(b.GetStartDibg()) << "," << n(b.GetEndDibg()) << " top " << n(b.GetStartDingbg()) << ","
-      << n(b.GetEndDingbg()) << " text " << script::toUtf8(b.GetJZBZ()) << "\n";
+      << n(b.GetEndDingbg()) << " text " << script::toUtf8(b.GetJZBZ());
+    if (const CKxAcGuoLiang* gl = CKxAcGuoLiang::cast(&b))
+      o << " bearing " << gl->GetGZType() << " default " << n(gl->GetGZ_Default()) << " start " << n(gl->GetGZ_Start()) << " end "
+        << n(gl->GetGZ_End());
+    if (const CKxAcQuanLiang* ql = CKxAcQuanLiang::cast(&b); ql && ql->IsAsGL()) o << " as lintel";
+    o << "\n";
   });
   return o.str();
 }

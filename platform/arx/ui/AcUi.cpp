@@ -1,6 +1,8 @@
 // The host's dialog classes.
 #include "arx/ui/AcUi.h"
 
+#include "mfc/CWnd.h"
+
 #include "mfc/WindowTable.h"
 
 IMPLEMENT_DYNAMIC(CAdUiBaseDialog, CDialog)
@@ -42,4 +44,9 @@ BOOL CAcUiPickButton::AutoLoad() {
   if (!m_hWnd) return FALSE;
   SetBitmapId(kAcUiPickBitmapId);
   return TRUE;
+}
+
+CWnd* acedGetAcadFrame() {
+  static CWnd frame;
+  return &frame;
 }

@@ -9,4 +9,8 @@
 
 // Starts the dialog library; calling it again does nothing more. Counted for tests.
 void InitAcUiDLL();
+// The host's main frame window, the parent of modeless windows of the modules. It has no window
+// of its own here: children made with it as parent are top-level windows.
+class CWnd;
+CWnd* acedGetAcadFrame();
 int acuiInitCount();
