@@ -97,3 +97,39 @@ constexpr int IDC_BTN_GLPREV = 248;
 constexpr int IDC_BTN_GLNEXT = 249;
 constexpr int IDC_BTN_GLCLOSE = 250;
 constexpr int IDC_STATIC_GLPOS = 251;
+
+// The layout choice dialog: by hand or automatically.
+constexpr int IDD_DLG_AUTO = 209;
+constexpr int IDC_RADIO_MANUAL = 214;
+constexpr int IDC_RADIO_AUTOMATIC = 215;
+
+// The floor choice dialog: the floor tree and its select all / none buttons.
+constexpr int IDD_DLG_FLOORSELECT = 233;
+constexpr int IDC_TREE_FLOORS = 351;
+constexpr int IDC_BTN_SELECTALL = 388;
+constexpr int IDC_BTN_SELECTNONE = 389;
+
+// The rule-based ring-beam dialog: the ring-beam grid with its buttons and popup menu, the
+// height rules, the range and the floors, and its picture.
+constexpr int IDD_DLG_AUTOQL = 226;
+constexpr int IDR_MENU_GRIDEDIT = 227;
+constexpr int IDB_AUTOQL_SKETCH = 234;
+constexpr int IDC_GRID_AUTOQL = 285;
+constexpr int IDC_BTN_NEWROW = 291;
+constexpr int IDC_BTN_DELETEROW = 292;
+constexpr int ID_GRID_ADDROW = 32771;
+constexpr int ID_GRID_DELETEROW = 32772;
+constexpr int IDC_RADIO_QZHEIGHT = 266;    // a ring beam at a height of walls higher than box 280
+constexpr int IDC_RADIO_QZSPACING = 270;   // ring beams every box 272 up walls higher than box 271
+constexpr int IDC_CHECK_TWICELENGTH = 268;
+constexpr int IDC_CHECK_OUTERBOTTOM = 273;
+constexpr int IDC_CHECK_WALLTOP = 276;
+constexpr int IDC_CHECK_GABLESLOPE = 275;
+constexpr int IDC_EDIT_QZLOW1 = 280;
+constexpr int IDC_COMBO_QH = 278;
+constexpr int IDC_EDIT_QZLOW2 = 271;
+constexpr int IDC_EDIT_QHSPACING = 272;
+constexpr int IDC_EDIT_OUTERBOTTOM = 274;
+constexpr int IDC_EDIT_WALLTOPLOW = 277;
+constexpr int IDC_BTN_PICKRANGE_QL = 230;
+constexpr int IDC_BTN_SELECTFLOORS = 262;

@@ -8,6 +8,7 @@
 
 #include "mfc/DialogTemplate.h"
 #include "mfc/WinUser.h"
+#include "resources/FloorDialogTemplates.h"
 #include "resources/GenerationTemplates.h"
 #include "resources/LiangResource.h"
 
@@ -155,4 +156,5 @@ void RegisterLiangResources(HINSTANCE instance) {
   RegisterJDResources(instance);
   RegisterJiaYeResources(instance);
   RegisterGenerationTemplates(instance);
+  RegisterFloorDialogTemplates(instance);
 }

@@ -9,6 +9,8 @@ class CFaceRecorder {
  public:
   // Section of the settings of the joint-zone dialog.
   static constexpr const wchar_t* KN_DialogAutoJD_HighTQD = L"DialogAutoJD_HighTQD";
+  // Section of the settings of the rule-based ring-beam dialog.
+  static constexpr const wchar_t* KN_DialogAutoQL = L"DialogAutoQL";
 
   explicit CFaceRecorder(const wchar_t* section) : section_(section ? section : L"") {}
 

@@ -1,5 +1,4 @@
-// Elevation records of the objects GetBG answers for, of beams, walls and columns, and whether
-// two ranges meet.
+// Elevation records of beams, walls, columns and openings, and whether two ranges meet.
 #include <algorithm>
 
 #include "KxAcEntBase/KxAcEntity.h"
@@ -12,8 +11,11 @@
 #include "arx/db/Object.h"
 
 boost::shared_ptr<CEntBG> BGOpr::GetEntBG(AcDbObjectId id) {
-  double lo = 0, hi = 0;
-  if (GetBG(id, lo, hi, 0)) return boost::shared_ptr<CEntBG>(new CEntBG(lo, hi));
+  // Slabs and openings as GetBG gives them.
+  {
+    double bottom = 0, top = 0;
+    if (GetBG(id, bottom, top, 0)) return boost::shared_ptr<CEntBG>(new CEntBG(bottom, top));
+  }
   AcDbObject* obj = nullptr;
   if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return {};
   const bool beam = CKxAcLiang::cast(obj) != nullptr;

@@ -1,7 +1,9 @@
 // The component table over the loaded project.
 #include "KxProjectDb/AccessProject_ComponentsTable.h"
 
+#include "KxProjectDb/ComponentsContainer.h"
 #include "KxProjectDb/ProjectData.h"
+#include "KxProjectDb/ProjectNames.h"
 
 int CAccessProject_ComponentsTable::GetComsListData(int floorId, int comType, AcArray<int>& ids, CStringArray& names) {
   ids.setLogicalLength(0);
@@ -31,4 +33,8 @@ int CAccessProject_ComponentsTable::GetComsListData(int floorId, int comType, CS
   }
   list = ids.isEmpty() ? CString() : nameText + L"\\" + idText;
   return 1;
+}
+
+int CAccessProject_ComponentsTable::GetVectorParmValue(int comId, const wchar_t* name, CString& value) {
+  return CComponentsContainer::GetComAttribute(comId, projectdb::kVectorParmType, name, value);
 }

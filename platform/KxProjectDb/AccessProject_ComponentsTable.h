@@ -13,4 +13,7 @@ class CAccessProject_ComponentsTable {
   static int GetComsListData(int floorId, int comType, CString& list);
   // The same as parallel arrays (cleared first).
   static int GetComsListData(int floorId, int comType, AcArray<int>& ids, CStringArray& names);
+  // A section parameter of the component ("B", "H": the attributes of the section parameter
+  // type); nonzero when read, value untouched otherwise.
+  static int GetVectorParmValue(int comId, const wchar_t* name, CString& value);
 };

@@ -162,12 +162,13 @@ bool CProjectData::fromJson(const json& j, const std::string& file, CProjectData
     const json& floors = arrayAt(top.get("floors", true), "$.floors");
     for (size_t i = 0; i < floors.size(); ++i) {
       std::string path = "$.floors[" + std::to_string(i) + "]";
-      Reader r(floors[i], path, {"id", "name", "elevation", "height"});
+      Reader r(floors[i], path, {"id", "name", "elevation", "height", "order"});
       Floor f;
       f.id = r.integer("id", true);
       f.name = r.text("name", true);
       f.elevation = r.number("elevation", true);
       f.height = r.number("height", true);
+      f.order = r.integer("order", false, 0);
       if (f.height < 0) fault(r.sub("height"), "a height of 0 or more", nullptr);
       if (p.floors_.count(f.id)) fault(r.sub("id"), "an id not used by another floor", nullptr);
       p.floors_[f.id] = f;
@@ -295,7 +296,11 @@ json CProjectData::toJson() const {
   json j = json::object();
   json floors = json::array();
   for (const auto& [id, f] : floors_)
-    floors.push_back({{"id", f.id}, {"name", u8(f.name)}, {"elevation", f.elevation}, {"height", f.height}});
+  {
+    json fj = {{"id", f.id}, {"name", u8(f.name)}, {"elevation", f.elevation}, {"height", f.height}};
+    if (f.order != 0) fj["order"] = f.order;
+    floors.push_back(fj);
+  }
   j["floors"] = floors;
   json comps = json::array();
   for (const auto& [id, c] : components_) {

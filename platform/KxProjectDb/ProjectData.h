@@ -17,6 +17,7 @@ class CProjectData {
     std::wstring name;
     double elevation = 0;  // base (floor-surface) elevation
     double height = 0;
+    int order = 0;  // display order of the floor lists ("order" in the file); 0: by the floor id
   };
   struct Component {
     int id = 0;

@@ -1,5 +1,6 @@
-// Variables of the running application: its run mode (0 the ordinary modelling mode; the
-// headless host always runs in it).
+// Variables of the running application: its run mode (0 the ordinary modelling mode, in which
+// the reinforcement parts of the parameter grids are hidden). Headless the mode is the project's
+// configuration value "Project" / "RunMode", 0 when the project sets none.
 #pragma once
 
 class CProjectVar {
@@ -8,5 +9,5 @@ class CProjectVar {
     static CProjectVar one;
     return &one;
   }
-  int GetRunMode() const { return 0; }
+  int GetRunMode() const;
 };

@@ -158,6 +158,11 @@ std::string userShow(WindowRecord& dlg, int id) {
   WindowRecord* c = mfc::findChild(dlg.hwnd, id);
   if (!c) return utf8(dialogName(dlg)) + " has no control " + std::to_string(id);
   std::wstring out = dialogName(dlg) + L" control " + num(id) + L":";
+  std::wstring own;
+  if (CWnd* object = c->object; object && object->ScriptShow(own)) {
+    script::Transcript::instance().record("dialog", out + own);
+    return {};
+  }
   switch (c->kind) {
     case ControlKind::ListView:
       if (c->items.empty()) out += L" no rows";
@@ -182,6 +187,17 @@ std::string userShow(WindowRecord& dlg, int id) {
   return {};
 }
 
+// A user's action on a grid or tree, handed to the control object attached to the window.
+std::string userControl(WindowRecord& dlg, const script::DialogAction& a) {
+  WindowRecord* c = mfc::findChild(dlg.hwnd, a.control);
+  const std::string who = utf8(dialogName(dlg));
+  if (!c) return who + " has no control " + std::to_string(a.control);
+  if (!c->enabled) return "control " + std::to_string(a.control) + " of " + who + " is disabled";
+  if (!c->object) return "control " + std::to_string(a.control) + " of " + who + " is " + kindName(c->kind) + ", not a grid or tree";
+  const std::string error = c->object->OnScriptAction(a.text, a.rows, a.value);
+  return error.empty() ? error : "control " + std::to_string(a.control) + " of " + who + ": " + error;
+}
+
 std::wstring actionText(const script::DialogAction& a) {
   using K = script::DialogAction::Kind;
   switch (a.kind) {
@@ -198,6 +214,12 @@ std::wstring actionText(const script::DialogAction& a) {
       return t;
     }
     case K::Show: return L"show " + num(a.control);
+    case K::Control: {
+      std::wstring t = a.text + L" " + num(a.control);
+      for (int n : a.rows) t += L" " + num(n);
+      if (!a.value.empty()) t += L" " + a.value;
+      return t;
+    }
   }
   return {};
 }
@@ -313,6 +335,7 @@ INT_PTR CDialog::DoModal() {
         case K::Select: error = userSelectRows(*d, a.control, a.rows, false); break;
         case K::DblClick: error = userSelectRows(*d, a.control, a.rows, true); break;
         case K::Show: error = userShow(*d, a.control); break;
+        case K::Control: error = userControl(*d, a); break;
       }
       if (!error.empty()) q.fail(where + ": " + error);
       mfc::pumpMessages();
@@ -398,6 +421,7 @@ void installBarHandler() {
       case K::Select: error = userSelectRows(*bar, a->control, a->rows, false); break;
       case K::DblClick: error = userSelectRows(*bar, a->control, a->rows, true); break;
       case K::Show: error = userShow(*bar, a->control); break;
+      case K::Control: error = userControl(*bar, *a); break;
       default: error = userSet(*bar, in.control, in.value); break;
     }
     pumpMessages();

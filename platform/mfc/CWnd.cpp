@@ -402,6 +402,12 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CWnd::OnClose() { DefWindowProc(WM_CLOSE, 0, 0); }
 
+std::string CWnd::OnScriptAction(const std::wstring& verb, const std::vector<int>&, const std::wstring&) {
+  return "the control takes no " + std::string(verb.begin(), verb.end()) + " (it is no grid or tree)";
+}
+
+bool CWnd::ScriptShow(std::wstring&) const { return false; }
+
 // ---- free functions over handles
 
 BOOL IsWindow(HWND hwnd) { return rec(hwnd) != nullptr; }

@@ -3,6 +3,9 @@
 // a bar whose creation failed can still be shown and hidden. Sent messages run at once through
 // the object's message map, then the window kind's default behaviour.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "mfc/CCmdTarget.h"
 #include "mfc/CRect.h"
 #include "mfc/CString.h"
@@ -101,6 +104,12 @@ class CWnd : public CCmdTarget {
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  // A scripted user action on a control that keeps its own state (a grid, a tree): the verb
+  // (cell, edit, rclick, tick, key), its numbers and, for edit, the typed text. Answers "" when
+  // done, else what was wrong; the base control takes none of them.
+  virtual std::string OnScriptAction(const std::wstring& verb, const std::vector<int>& numbers, const std::wstring& text);
+  // What such a control shows for a `show` line; false leaves it to the window kind.
+  virtual bool ScriptShow(std::wstring& out) const;
   // Called after the window is gone; an object that owns itself may delete itself here.
   virtual void PostNcDestroy() {}
 

@@ -1,4 +1,4 @@
-// The resource tables: templates and bitmaps by instance and id, and the current resource handle.
+// The resource tables: templates, bitmaps and menus by instance and id, and the current resource handle.
 #include "mfc/DialogTemplate.h"
 
 #include <map>
@@ -13,6 +13,7 @@ namespace {
 struct Resources {
   std::map<std::pair<HINSTANCE, int>, DialogTemplate> dialogs;
   std::map<std::pair<HINSTANCE, int>, BitmapResource> bitmaps;
+  std::map<std::pair<HINSTANCE, int>, MenuResource> menus;
 };
 
 // Never destroyed, so that a module unloading at exit can still unregister.
@@ -48,6 +49,17 @@ void registerBitmap(HINSTANCE instance, BitmapResource bitmap) {
   resources().bitmaps[{instance, id}] = std::move(bitmap);
 }
 
+void registerMenu(HINSTANCE instance, MenuResource menu) {
+  const int id = menu.id;
+  resources().menus[{instance, id}] = std::move(menu);
+}
+
+const MenuResource* findMenu(HINSTANCE instance, int id) {
+  auto& m = resources().menus;
+  auto it = m.find({instance, id});
+  return it == m.end() ? nullptr : &it->second;
+}
+
 const DialogTemplate* findDialogTemplate(HINSTANCE instance, int id) {
   auto& d = resources().dialogs;
   auto it = d.find({instance, id});
@@ -64,6 +76,7 @@ void unregisterResources(HINSTANCE instance) {
   auto& r = resources();
   std::erase_if(r.dialogs, [&](const auto& kv) { return kv.first.first == instance; });
   std::erase_if(r.bitmaps, [&](const auto& kv) { return kv.first.first == instance; });
+  std::erase_if(r.menus, [&](const auto& kv) { return kv.first.first == instance; });
 }
 
 }  // namespace mfc

@@ -47,13 +47,29 @@ struct BitmapResource {
   std::vector<COLORREF> pixels = {};  // row by row, or empty
 };
 
+// A menu resource: its popups, each with its items in order (an item of id 0 is a separator).
+struct MenuItemTemplate {
+  UINT id = 0;
+  std::wstring text = {};
+};
+struct PopupTemplate {
+  std::wstring text = {};
+  std::vector<MenuItemTemplate> items = {};
+};
+struct MenuResource {
+  int id = 0;
+  std::vector<PopupTemplate> popups = {};
+};
+
 // Registering a template again under the same instance and id replaces it. A template with two
 // controls of one id (other than -1) or an id of 0 throws std::invalid_argument.
 void registerDialogTemplate(HINSTANCE instance, DialogTemplate tmpl);
 void registerBitmap(HINSTANCE instance, BitmapResource bitmap);
+void registerMenu(HINSTANCE instance, MenuResource menu);
 // Null when the instance has no such resource.
 const DialogTemplate* findDialogTemplate(HINSTANCE instance, int id);
 const BitmapResource* findBitmap(HINSTANCE instance, int id);
+const MenuResource* findMenu(HINSTANCE instance, int id);
 // Forgets every resource of the instance (a module that unloads).
 void unregisterResources(HINSTANCE instance);
 

@@ -24,11 +24,14 @@ enum class InputKind {
 };
 
 struct DialogAction {
-  enum class Kind { Set, Check, Choose, Click, Ok, Cancel, Select, DblClick, Show };
+  enum class Kind { Set, Check, Choose, Click, Ok, Cancel, Select, DblClick, Show, Control };
   Kind kind = Kind::Ok;
   int control = 0;
   std::wstring text;  // Set: the text; Check: "0" or "1"; Choose: the item
   std::vector<int> rows;  // Select: the rows to select (none: clear); DblClick: the one row
+  // Control: the verb (cell, edit, rclick, tick, key) in text, its numbers in rows and, for
+  // edit, the typed text in value.
+  std::wstring value;
   int line = 0;
 };
 

@@ -143,8 +143,32 @@ bool parseDialogAction(const std::string& a, DialogAction& act, std::string& why
     // show ID: writes what the control shows into the transcript, as a user reads it.
     if (!parseInt(args, act.control)) return bad("expected show ID");
     act.kind = DialogAction::Kind::Show;
+  } else if (v == "cell" || v == "edit" || v == "rclick" || v == "tick" || v == "key") {
+    // Actions on a grid or tree (platform/README.md): cell ID ROW COL, edit ID ROW COL text,
+    // rclick ID ROW COL, tick ID NODE 0|1, key ID CODE.
+    const size_t numbers = v == "key" ? 1 : 2;
+    auto [id, rest] = head(args);
+    if (!parseInt(id, act.control)) return bad("expected " + v + " ID followed by its numbers");
+    std::string more = rest;
+    for (size_t k = 0; k < numbers; ++k) {
+      auto [n, next] = head(more);
+      int value = 0;
+      if (!parseInt(n, value) || value < 0)
+        return bad("expected " + v + " ID followed by " + std::to_string(numbers) + " numbers from 0");
+      act.rows.push_back(value);
+      more = next;
+    }
+    if (v == "edit") {
+      if (nonFiniteNumbers(more)) return bad("expected finite numbers in the text");
+      act.value = fromUtf8(more);
+    } else if (!more.empty()) {
+      return bad("expected nothing after the numbers of " + v);
+    }
+    if (v == "tick" && act.rows[1] > 1) return bad("expected tick ID NODE 0|1");
+    act.kind = DialogAction::Kind::Control;
+    act.text = fromUtf8(v);
   } else {
-    return bad("expected set, check, choose, click, select, dblclick, show, ok, cancel or end inside a dialog block");
+    return bad("expected set, check, choose, click, select, dblclick, show, cell, edit, rclick, tick, key, ok, cancel or end inside a dialog block");
   }
   return true;
 }

@@ -198,7 +198,7 @@ TEST_F(HostRun, RunsFollowEachOtherInOneProcess) {
   EXPECT_NE(beamhost::run(bad).exitCode, 0);
 
   // Load, run a command, unload; then load again into the same process.
-  writeFile(dir / "cmd.scr", "MOVE_LIANG\nTEST\n");
+  writeFile(dir / "cmd.scr", "MOVE_LIANG\nTEST\ndialog 209\ncancel\nend\n");
   beamhost::Options opts;
   opts.project = at("project.json");
   opts.script = at("cmd.scr");
