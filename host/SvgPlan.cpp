@@ -187,6 +187,7 @@ std::string SvgPlan::document() const {
     << "  .beam-lintel { fill: #e08000; fill-opacity: 0.45; }\n"
     << "  .beam-concealed { fill: none; stroke-dasharray: " << num(line * 10) << " " << num(line * 6) << "; }\n"
     << "  .beam-coupling { fill: #a040c0; fill-opacity: 0.35; }\n"
+    << "  .beam-jdzone { fill: #e02020; fill-opacity: 0.6; }\n"
     << "  .haunch { fill: #d04040; fill-opacity: 0.4; }\n"
     << "  .haunch-line { fill: none; }\n"
     << "</style>\n";

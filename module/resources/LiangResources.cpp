@@ -153,6 +153,7 @@ void RegisterLiangResources(HINSTANCE instance) {
   mfc::registerDialogTemplate(instance, BJMTemplate());
   mfc::registerBitmap(instance, RaftPicture(false));
   mfc::registerBitmap(instance, RaftPicture(true));
+  RegisterJDResources(instance);
   RegisterJiaYeResources(instance);
   RegisterGenerationTemplates(instance);
   RegisterFloorDialogTemplates(instance);

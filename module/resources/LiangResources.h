@@ -7,5 +7,8 @@
 // replaces them, so a second attach in one process is harmless.
 void RegisterLiangResources(HINSTANCE instance);
 
+// Template 211 of the joint-zone settings and its picture (LiangResources_JD.cpp); part of the
+// above.
+void RegisterJDResources(HINSTANCE instance);
 // The templates of the side-haunch generation (LiangResources_JiaYe.cpp); part of the above.
 void RegisterJiaYeResources(HINSTANCE instance);

@@ -17,4 +17,3 @@ void CCmdsLiangCommands::Release() {
   g_cmds = nullptr;
 }
 
-void CCmdsLiangCommands::OnLiangHeXinQuSet() {}

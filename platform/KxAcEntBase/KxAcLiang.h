@@ -13,6 +13,7 @@
 
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxAcEntData/JD_HighTQD.h"
+#include "KxCadBase/GeBorder.h"
 #include "KxAcEntData/JiaYeCommByZhu.h"
 #include "arx/AcArray.h"
 #include "KxAcEntBase/WriteOpen.h"
@@ -123,6 +124,20 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   void GetJD_HighTQD(AcArray<CJD_HighTQD*>& out) const;
   void GetJD_HighTQDReplaceH(AcArray<CJD_HighTQD*>& out) const { GetJD_HighTQD(out); }
   int GetJD_HighTQDCount() const { return static_cast<int>(jdZones_.size()); }
+  // The plan stretch of the zone's bottom along the centre line: from the zone's mark point
+  // (at its projection) the top and bottom lengths (expressions in this beam's height, "0.5h"
+  // as "0.5*h") in the zone's direction, cut at the beam's ends.
+  CGeBorder GetBottomBorder(const CJD_HighTQD& zone) const;
+  // Marks of the interactive removal, by zone index: they live with the beam while it is in
+  // memory and are never filed. Append (open for write) marks the zones of the indices that
+  // exist; Clear drops every mark; Remove erases the marked zones and answers how many.
+  Acad::ErrorStatus AppendJD_HighTQDSelected(const AcArray<int>& indices);
+  Acad::ErrorStatus ClearJD_HighTQDSelected();
+  int RemoveJD_HighTQDSelected();
+  int GetJD_HighTQDSelectedCount() const { return static_cast<int>(jdSelected_.size()); }
+  // The beam, then each joint zone as the stretch of the beam over its bottom border, in the
+  // style "beam-jdzone" (KxAcLiang_JD.cpp).
+  bool worldDraw(AcGiWorldDraw* wd) const override;
 
   // Type-name filters for selections; the caller frees the list with acutRelRb. All beam kinds.
   static int GetFilterForLiang(resbuf*& filter);
@@ -151,4 +166,5 @@ class CKxAcLiang : public CKxAcOneLineEnt {
   double textDist_ = 0;
   std::vector<CJiaYeCommByZhu> jyRecords_;
   std::vector<CJD_HighTQD> jdZones_;
+  std::vector<int> jdSelected_;  // sorted zone indices
 };

@@ -17,3 +17,9 @@ int GetClosestPoint(const AcArray<AcGePoint3d>& points, const AcGePoint3d& pt) {
 }
 
 }  // namespace KxGeFun
+
+int KxGeFun::FindPoint(const AcArray<AcGePoint3d>& points, const AcGePoint3d& pt, double tol) {
+  for (int i = 0; i < points.length(); ++i)
+    if (points[i].distanceTo(pt) <= tol) return i;
+  return -1;
+}

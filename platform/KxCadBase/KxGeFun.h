@@ -9,4 +9,7 @@ namespace KxGeFun {
 // an empty list.
 int GetClosestPoint(const AcArray<AcGePoint3d>& points, const AcGePoint3d& pt);
 
+// The index of the first point of the list within tol of pt (3D distance); -1 when none is.
+int FindPoint(const AcArray<AcGePoint3d>& points, const AcGePoint3d& pt, double tol);
+
 }  // namespace KxGeFun

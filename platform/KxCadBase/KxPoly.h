@@ -37,6 +37,11 @@ class KxPoly {
   // an empty polyline or a zero direction. Of equally far points the first along the outline.
   static int GetFarPoint(const AcDbPolyline& pl, const AcGeVector2d& dir, AcGePoint3d& far);
 
+  // The parts of poly that cutter covers, as closed chord polygons (arcs followed within 0.5)
+  // appended to slices, which the caller deletes; an overlap that is only a touch gives none.
+  // mode 3 (the covered parts) is the only mode known: any other appends nothing. Answers how
+  // many were appended. Through GEOS (KxPoly_Slice.cpp).
+  static int SlicePoly(const AcDbPolyline& poly, const AcDbPolyline& cutter, int mode, AcArray<AcDbPolyline*>& slices);
   // Vertex clean-up of an outline taken as closed: mode bit 1 drops a vertex that repeats the one
   // before it (within 1e-6), bit 2 drops a vertex between two straight segments that run on in
   // one line (the middle vertex lies within 1e-6 of the chord of its neighbours and between

@@ -141,12 +141,6 @@ CLineEntBG* BGOpr::GetLineEntBG(AcDbObjectId id) {
   return new CLineEntBG(height, height, 0, 0);
 }
 
-boost::shared_ptr<CEntBG> BGOpr::GetEntBG(AcDbObjectId id) {
-  double bottom = 0, top = 0;
-  if (!GetBG(id, bottom, top, 0)) return boost::shared_ptr<CEntBG>();
-  return boost::shared_ptr<CEntBG>(new CEntBG(bottom, top));
-}
-
 int BGOpr::GetDiBGAtPoint(AcDbObjectId beam, const AcGePoint3d& pt, double& z, int mode) {
   double top = 0;
   if (!GetDingBGAtPoint(beam, pt, top, mode)) return 0;

@@ -406,6 +406,8 @@ int GetIdsCreateInCloneMap(const AcDbIdMapping& map, const AcArray<AcRxClass*>& 
   return 1;
 }
 
+int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline) { return GetBound(id, outline); }
+
 int GetIntersectObjsPerhapsAll(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out) {
   for (int i = 0; i < ids.length(); ++i) {
     AcDbDatabase* db = ids[i].isNull() ? nullptr : ids[i].database();

@@ -101,6 +101,9 @@ int GetObjIn(const CMapA2BArray<AcDbObjectId, P*>& areas, const AcArray<AcDbObje
   return r;
 }
 
+// The actual plan outline of a support (column or wall): its outline as GetBound gives it.
+int GetActualBound(const AcDbObjectId& id, AcDbPolyline& outline);
+
 // The model-space entities of db whose plan box meets the box (touching counts), in drawing
 // order: a coarse pre-filter from the spatial index that misses none. 0, out untouched, for a
 // null database or an empty box.

@@ -62,6 +62,9 @@ CProjectData buildProject(const ProjectSpec& layout) {
       // The lintel's section height under the name the room check over openings reads.
       c.attributes[L"Vector_ParmType"][L"H"] = height;
     }
+    // Concrete grades: beams C30 against columns and walls of C30 to C45, so that the joint
+    // zones of high-strength concrete have supports of every kind to keep or drop.
+    c.plainAttributes[L"TQD"] = L"C30";
     p.addComponent(c);
     p.setElevationRule(id, {beamElevationMode(type), 0, 0});
   };
@@ -99,8 +102,10 @@ CProjectData buildProject(const ProjectSpec& layout) {
   core.attributes[L"Yv_ParmType"][L"TQD"] = L"C40";
   p.addComponent(core);
 
-  for (auto [id, name, type] : {std::tuple{ids::kColumn, L"KZ1", 201}, {ids::kStructColumn, L"GZ1", 203}}) {
+  for (auto [id, name, type, grade] :
+       {std::tuple{ids::kColumn, L"KZ1", 201, L"C40"}, {ids::kStructColumn, L"GZ1", 203, L"C30"}}) {
     CProjectData::Component c = component(id, name, type, 1);
+    c.plainAttributes[L"TQD"] = grade;
     c.attributes[L"Vector_ParmType"][L"B"] = L"500";
     c.attributes[L"Vector_ParmType"][L"H"] = L"500";
     p.addComponent(c);
@@ -109,15 +114,17 @@ CProjectData buildProject(const ProjectSpec& layout) {
     int id, type;
     const wchar_t* name;
     const wchar_t* width;
+    const wchar_t* grade = nullptr;  // concrete walls only
   };
-  for (const WallKind& w : {WallKind{ids::kConcreteWall, 302, L"Q1", L"200"}, {ids::kConcreteWall2, 303, L"Q2", L"250"},
+  for (const WallKind& w : {WallKind{ids::kConcreteWall, 302, L"Q1", L"200", L"C40"}, {ids::kConcreteWall2, 303, L"Q2", L"250", L"C35"},
                             {ids::kBrickOuterWall, 304, L"WQ1", L"240"}, {ids::kBrickInnerWall, 305, L"NQ1", L"200"},
-                            {ids::kPartitionWall, 307, L"GQ1", L"120"}, {ids::kConcreteWall3, 308, L"Q3", L"300"},
+                            {ids::kPartitionWall, 307, L"GQ1", L"120"}, {ids::kConcreteWall3, 308, L"Q3", L"300", L"C45"},
                             {ids::kCurtainWall, 309, L"MQ1", L"150"}}) {
     CProjectData::Component c = component(w.id, w.name, w.type, 1);
     c.attributes[L"Vector_ParmType"][L"Width"] = w.width;
     c.attributes[L"Yv_ParmType"][L"Topbg"] = L"0";
     c.plainAttributes[L"Width"] = w.width;
+    if (w.grade) c.plainAttributes[L"TQD"] = w.grade;
     p.addComponent(c);
   }
   struct OpeningKind {

@@ -1,0 +1,93 @@
+// Benchmark of the joint-zone build of LIANG_HEXINQUSET on generated floors of about 500 and
+// 5,000 beams: an axis grid of n x n bays with a column (C40) at every crossing, the builder's
+// walls (concrete C40 on the inner vertical grid lines, brick elsewhere) and openings, and a
+// KL1 (C30) on the lower and the left edge of every bay. Both support kinds count, with the
+// dialog's first settings. It reports the time per beam, which should not grow with the floor:
+// the supports of a beam come from the spatial index, grades once per component.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "KxAcEntBase/KxAcLiang.h"
+#include "KxArxBase/TKxAcDbOpenAcTion.h"
+#include "KxLogicKernel/FloorEntityOps.h"
+#include "KxProjectDb/ProjectData.h"
+#include "arx/AcArray.h"
+#include "arx/db/Database.h"
+#include "generation/AutoBuildJD_HightTQD.h"
+#include "testkit/FloorBuilder.h"
+#include "testkit/ProjectBuilder.h"
+#include "testkit/TestKit.h"
+
+namespace {
+
+constexpr double kBay = 6000;
+
+// The side of a square floor with about that many beams (two a bay).
+int sideFor(int64_t beams) {
+  int n = 1;
+  while (static_cast<int64_t>(n) * n * 2 < beams) ++n;
+  return n;
+}
+
+AcDbObjectId addBeam(AcDbDatabase& db, double x0, double y0, double x1, double y1) {
+  auto* b = new CKxAcLiang(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
+  b->SetComId(testkit::ids::beam(101));
+  b->setWidth(300);
+  b->SetHeight(600);
+  return testkit::appendToModelSpace(db, b);
+}
+
+int zoneCount(const AcArray<AcDbObjectId>& beams) {
+  int n = 0;
+  for (const AcDbObjectId& id : beams) {
+    TKxAcDbOpenAcTion<CKxAcLiang> b(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (b) n += b->GetJD_HighTQDCount();
+  }
+  return n;
+}
+
+void BM_JointZonesBuild(benchmark::State& state) {
+  testkit::loadProject();
+  RegisterFloorEntityOps();
+  auto db = std::make_unique<AcDbDatabase>();
+  acdbHostApplicationServices()->setWorkingDatabase(db.get());
+  const int n = sideFor(state.range(0));
+  testkit::FloorSpec layout;
+  layout.baysX = layout.baysY = n;
+  layout.spacingX = layout.spacingY = kBay;
+  const testkit::Floor floor = testkit::buildFloor(*db, layout);
+  AcArray<AcDbObjectId> beams;
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < n; ++k) {
+      const double x = i * kBay, y = k * kBay;
+      beams.append(addBeam(*db, x, y, x + kBay, y));
+      beams.append(addBeam(*db, x, y, x, y + kBay));
+    }
+
+  int64_t done = 0;
+  for (auto _ : state) {
+    // The generator as the dialog leaves it: whole drawing, both kinds, 0.5*h and 1*h, C5.
+    CAutoBuildJD_HightTQD generator;
+    generator.m_strTopLength = L"0.5*h";
+    generator.m_strBottomLength = L"1*h";
+    generator.m_arrLiang = beams;
+    generator.Build();
+    done += beams.length();
+  }
+  state.counters["beams"] = beams.length();
+  state.counters["supports"] = floor.columns.length() + floor.concreteWalls;
+  state.counters["zones"] = zoneCount(beams);
+  state.counters["time_per_beam"] = benchmark::Counter(static_cast<double>(done), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  db.reset();
+  UnregisterFloorEntityOps();
+  CProjectData::Instance().clear();
+}
+
+BENCHMARK(BM_JointZonesBuild)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
