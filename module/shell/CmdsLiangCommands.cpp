@@ -1,4 +1,4 @@
-// The command handlers. Commands whose input and work are not in the module yet do nothing.
+// The command handlers' object; the handlers themselves are in the CmdsLiangCommands_*.cpp files.
 #include "shell/CmdsLiangCommands.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "KxLogicKernel/GenCommandGDTZ.h"
 #include "KxLogicKernel/GenCommandManager.h"
 #include "KxLogicKernel/GenCommandSBTG.h"
+#include "KxLogicKernel/GjGenericOp.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"
 #include "KxLogicKernel/YvPubFun.h"
@@ -145,12 +146,26 @@ void CopyFloorCmd() {
   acutPrintf(L"\n复制了 %d 个对象", clones.length());
 }
 
+// What the kernel does when the project database has changed: every selected entity is updated
+// by the operation that serves it, with the flags given.
+void UpdateCmd() {
+  AcArray<AcDbObjectId> ids;
+  if (!select(L"\n选择要更新的构件: ", ids)) return;
+  int flags = 0x1F;
+  acedInitGet(4, nullptr);
+  const int frc = acedGetInt(L"\n更新内容 (1 截面, 2 名称, 4 标注位置, 8 依附构件, 0x10 单梁组) <31>: ", flags);
+  if (frc != RTNORM && frc != RTNONE) return;
+  GjGenericOp::UpdateFromDb(ids, flags);
+  acutPrintf(L"\n更新了 %d 个构件", ids.length());
+}
+
 struct KernelCommand {
   const wchar_t* name;
   void (*fn)();
 };
 const KernelCommand kCommands[] = {{L"GJ_SELECT", SelectCmd}, {L"GJ_GDTZ", GdtzCmd},       {L"GJ_SBTG", SbtgCmd},
-                                   {L"GJ_AREASBTG", AreaSbtgCmd}, {L"GJ_DOSBTG", DoSbtgCmd}, {L"GJ_COPYFLOOR", CopyFloorCmd}};
+                                   {L"GJ_AREASBTG", AreaSbtgCmd}, {L"GJ_DOSBTG", DoSbtgCmd}, {L"GJ_COPYFLOOR", CopyFloorCmd},
+                                   {L"GJ_UPDATE", UpdateCmd}};
 
 }  // namespace
 

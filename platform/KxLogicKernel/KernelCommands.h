@@ -17,6 +17,10 @@
 //                 (CGjOp::DoSbtgImp), the operation form.
 //   GJ_COPYFLOOR  the entities of the floor, a base point and a second point: the copy of the
 //                 floor into the same drawing, moved by the displacement (CCopyFloor).
+//   GJ_UPDATE     the update after a change of the project database: the entities, then the
+//                 flags (1 size, 2 name, 4 text position, 8 attached walls and openings,
+//                 0x10 single-beam groups; Enter 31), handed to the operation that serves
+//                 each entity (GjGenericOp::UpdateFromDb).
 #pragma once
 
 constexpr const wchar_t* kKernelCmdGroup = L"KXKERNEL";
