@@ -1,8 +1,10 @@
 // Benchmark of breaking a beam at its crossings with the beams of the drawing
-// (CCompLogicLiang::BreakLiangByCrossAll) on generated floors of 10 x 10 and 32 x 32 bays: one
-// plain beam along each bay side, reaching 300 past each grid node, so that every beam crosses
-// the same few others whatever the size of the floor. It reports the time per broken beam, which
-// should not grow with the floor.
+// (CCompLogicLiang::BreakLiangByCrossAll) on generated floors of about 1,000, 10,000 and 100,000
+// beams: one plain beam along each bay side, reaching 300 past each grid node, so that every beam
+// crosses the same few others whatever the size of the floor. It reports the time per broken
+// beam, which should not grow with the floor (an exponent near 0).
+#include "Scaling.h"
+#include "testkit/BeamFloor.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -48,7 +50,7 @@ void BM_BreakLiangByCrossAll(benchmark::State& state) {
     state.PauseTiming();
     auto db = std::make_unique<AcDbDatabase>();
     acdbHostApplicationServices()->setWorkingDatabase(db.get());
-    const AcArray<AcDbObjectId> ids = layGrid(*db, static_cast<int>(state.range(0)));
+    const AcArray<AcDbObjectId> ids = layGrid(*db, testkit::sideFor(state.range(0), 2));
     beams = ids.length();
     const int step = ids.length() / kSample;
     state.ResumeTiming();
@@ -62,14 +64,13 @@ void BM_BreakLiangByCrossAll(benchmark::State& state) {
     state.ResumeTiming();
   }
   CProjectData::Instance().clear();
-  state.counters["beams"] = beams;
+  state.counters["entities"] = beams;
   state.counters["time_per_beam"] = benchmark::Counter(static_cast<double>(broken), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// 10 x 10 and 32 x 32 bays: ten times the beams; the median of five repetitions, since the
-// machine is shared.
-BENCHMARK(BM_BreakLiangByCrossAll)->Arg(10)->Arg(32)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+// One iteration: the floor is laid again for each, outside the clock.
+BENCHMARK(BM_BreakLiangByCrossAll)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_SCALING_MAIN()

@@ -1,7 +1,10 @@
-// Benchmarks of the single-beam and sloped-run edits on generated floors of 10 x 10 and 32 x 32
-// bays (ten times the beams): moving one beam in the middle of the floor, whose perpendicular
-// neighbours follow, and sloping a run of ten beams along one grid line. Both find the beams
-// they touch through the spatial index, so their cost should not grow with the floor.
+// Benchmarks of the single-beam and sloped-run edits on generated floors of about 1,000, 10,000
+// and 100,000 entities (a bay holds about seven: its column, walls, openings and two beams):
+// moving one beam in the middle of the floor, whose perpendicular neighbours follow, and sloping
+// a run of ten beams along one grid line. Both find the beams they touch through the spatial
+// index, so their cost should not grow with the floor (an exponent near 0).
+#include "Scaling.h"
+#include "testkit/BeamFloor.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -40,14 +43,12 @@ Grid makeGrid(int bays) {
   layout.baysX = layout.baysY = bays;
   layout.spacingX = layout.spacingY = kBay;
   const testkit::Floor floor = testkit::buildFloor(*g.db, layout);
-  g.entities = floor.axes.length() + floor.columns.length() + floor.walls.length() + floor.openings.length();
   auto beam = [&](double x0, double y0, double x1, double y1) {
     auto* b = new CKxAcLiang(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
     b->SetComId(testkit::ids::beam(101));
     b->setWidth(300);
     b->SetLeftWidth(150);
     b->SetHeight(600);
-    ++g.entities;
     return testkit::appendToModelSpace(*g.db, b);
   };
   g.horizontal.resize(static_cast<size_t>(bays + 1));
@@ -56,6 +57,7 @@ Grid makeGrid(int bays) {
       g.horizontal[static_cast<size_t>(i)].push_back(beam(j * kBay, i * kBay, (j + 1) * kBay, i * kBay));
       beam(i * kBay, j * kBay, i * kBay, (j + 1) * kBay);
     }
+  g.entities = static_cast<int>(g.db->allObjectIds().size());
   return g;
 }
 
@@ -70,7 +72,7 @@ void done(benchmark::State& state, const Grid& g, int64_t ops) {
 // One beam in the middle of the floor moved off and back: its four perpendicular neighbours
 // follow each time.
 void BM_MoveLiang(benchmark::State& state) {
-  Grid g = makeGrid(static_cast<int>(state.range(0)));
+  Grid g = makeGrid(testkit::sideFor(state.range(0), 7));
   const int mid = g.bays / 2;
   AcDbObjectId moved = g.horizontal[static_cast<size_t>(mid)][static_cast<size_t>(mid)];
   CCompLogicLiang* logic = CCompLogicLiang::Instance();
@@ -89,7 +91,7 @@ void BM_MoveLiang(benchmark::State& state) {
 
 // A run of ten beams along the middle grid line sloped from 3000 to 4000.
 void BM_SetXLiangBG(benchmark::State& state) {
-  Grid g = makeGrid(static_cast<int>(state.range(0)));
+  Grid g = makeGrid(testkit::sideFor(state.range(0), 7));
   const auto& line = g.horizontal[static_cast<size_t>(g.bays / 2)];
   AcArray<AcDbObjectId> run;
   for (int j = 0; j < 10 && j < static_cast<int>(line.size()); ++j) run.append(line[static_cast<size_t>(j)]);
@@ -109,9 +111,11 @@ void BM_SetXLiangBG(benchmark::State& state) {
   done(state, g, ops);
 }
 
-BENCHMARK(BM_MoveLiang)->Arg(10)->Arg(32)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SetXLiangBG)->Arg(10)->Arg(32)->Unit(benchmark::kMicrosecond);
+// Fixed iterations: building the floor is outside the clock but would be repeated for every
+// trial run the library makes to pick a count.
+BENCHMARK(BM_MoveLiang)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_SetXLiangBG)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMicrosecond)->Iterations(50);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_SCALING_MAIN()

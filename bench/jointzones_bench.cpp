@@ -1,9 +1,11 @@
-// Benchmark of the joint-zone build of LIANG_HEXINQUSET on generated floors of about 500 and
-// 5,000 beams: an axis grid of n x n bays with a column (C40) at every crossing, the builder's
+// Benchmark of the joint-zone build of LIANG_HEXINQUSET on generated floors of about 1,000,
+// 10,000 and 100,000 entities (a bay holds about seven): an axis grid of n x n bays with a column (C40) at every crossing, the builder's
 // walls (concrete C40 on the inner vertical grid lines, brick elsewhere) and openings, and a
 // KL1 (C30) on the lower and the left edge of every bay. Both support kinds count, with the
 // dialog's first settings. It reports the time per beam, which should not grow with the floor:
 // the supports of a beam come from the spatial index, grades once per component.
+#include "Scaling.h"
+#include "testkit/BeamFloor.h"
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -22,13 +24,6 @@
 namespace {
 
 constexpr double kBay = 6000;
-
-// The side of a square floor with about that many beams (two a bay).
-int sideFor(int64_t beams) {
-  int n = 1;
-  while (static_cast<int64_t>(n) * n * 2 < beams) ++n;
-  return n;
-}
 
 AcDbObjectId addBeam(AcDbDatabase& db, double x0, double y0, double x1, double y1) {
   auto* b = new CKxAcLiang(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
@@ -52,7 +47,7 @@ void BM_JointZonesBuild(benchmark::State& state) {
   RegisterFloorEntityOps();
   auto db = std::make_unique<AcDbDatabase>();
   acdbHostApplicationServices()->setWorkingDatabase(db.get());
-  const int n = sideFor(state.range(0));
+  const int n = testkit::sideFor(state.range(0), 7);
   testkit::FloorSpec layout;
   layout.baysX = layout.baysY = n;
   layout.spacingX = layout.spacingY = kBay;
@@ -75,6 +70,7 @@ void BM_JointZonesBuild(benchmark::State& state) {
     generator.Build();
     done += beams.length();
   }
+  state.counters["entities"] = static_cast<double>(db->allObjectIds().size());
   state.counters["beams"] = beams.length();
   state.counters["supports"] = floor.columns.length() + floor.concreteWalls;
   state.counters["zones"] = zoneCount(beams);
@@ -86,8 +82,8 @@ void BM_JointZonesBuild(benchmark::State& state) {
   CProjectData::Instance().clear();
 }
 
-BENCHMARK(BM_JointZonesBuild)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_JointZonesBuild)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+BENCH_SCALING_MAIN()
