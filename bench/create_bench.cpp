@@ -15,6 +15,7 @@
 #include "testkit/ProjectBuilder.h"
 #include "testkit/TestKit.h"
 #include "Scaling.h"
+#include "KxLogicKernel/FloorEntityOps.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/Arc.h"
@@ -34,6 +35,9 @@ struct PlainFloor {
 // A bay holds about five entities (a column, two walls, two openings).
 void buildPlain(PlainFloor& f, int64_t entities) {
   testkit::loadProject();
+  // The entity operations of the floor's walls and openings, as at start-up: without them no
+  // ring beam finds its wall.
+  RegisterFloorEntityOps();
   acdbHostApplicationServices()->setWorkingDatabase(f.db.get());
   f.n = testkit::sideFor(entities, 5);
   testkit::FloorSpec layout;
@@ -50,8 +54,17 @@ void eraseAll(const AcArray<AcDbObjectId>& ids) {
   }
 }
 
+bool allHaveWidth(const AcArray<AcDbObjectId>& ids) {
+  for (AcDbObjectId id : ids) {
+    TKxAcDbOpenAcTion<CKxAcLiang> beam(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!beam || !(beam->GetWidth() > 0)) return false;
+  }
+  return true;
+}
+
 void finish(benchmark::State& state, const PlainFloor& f, int64_t beams) {
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  UnregisterFloorEntityOps();
   CProjectData::Instance().clear();
   state.counters["entities"] = f.entities;
   state.counters["time_per_beam"] =
@@ -100,6 +113,7 @@ void BM_CreateRingBeamsAlongWalls(benchmark::State& state) {
     state.PauseTiming();
     beams += made.length();
     if (made.length() != f.floor.walls.length()) state.SkipWithError("not every wall got its ring beam");
+    if (!allHaveWidth(made)) state.SkipWithError("a ring beam did not take its wall's width");
     eraseAll(made);
     state.ResumeTiming();
   }

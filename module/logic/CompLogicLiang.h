@@ -49,6 +49,8 @@ class CCompLogicLiang {
   int GetSearchBand(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
   // As GetSearchBand along the middle half of the centre line (parameters 0.25 to 0.75).
   int GetMidSearchBand(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
+  // The same band along a centre line of its own (a beam not yet in the drawing). Always 1.
+  static int GetMidSearchBand(const CGeBorder& border, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
   // Replaces the arrays by the plan outline: left width L and width W give the corners at L from
   // the begin, L at the end, L - W at the end, L - W at the begin, bulges b, 0, -b, 0. 0, arrays
   // untouched, when the id is no beam or gives no border.
@@ -135,6 +137,10 @@ class CCompLogicLiang {
   // component's own: width and height where the component has them (the values passed in stay
   // otherwise) and the left width. 0, nothing changed, for a wall-width section.
   static int GetOwnSection(int comId, double& width, double& height, double& leftWidth);
+  // The section UpdateSizeInfoCmn gives a beam of a wall-width section resting on a wall of the
+  // component hostComId (not -1): the wall's width, the component's height where it has one (the
+  // value passed in stays otherwise), the left width half the width.
+  static void GetWallSection(int comId, int hostComId, double& width, double& height, double& leftWidth);
   // The size step of lintels: UpdateSizeInfo, the default bearing length ("gzcd"; "" and "0"
   // give 0), then the lintel laid on the segment of its opening's centre outline that holds its
   // middle, in the lintel's own direction. 0 when a step fails, also when no segment of the
@@ -168,6 +174,10 @@ class CCompLogicLiang {
   // SetAttachQiang with the walls meeting the beam's middle search band; 0, nothing written, when
   // the band cannot be built. The int is not read.
   int UpdateAttachQiang(AcDbObjectId id, int);
+  // The wall UpdateAttachQiang gives a beam of that centre line in db that has no stored wall
+  // yet (the first candidate in its middle band); null when there is none or the band cannot be
+  // built. A new beam finds its wall so before it goes into the drawing.
+  AcDbObjectId FindAttachQiang(AcDbDatabase* db, const CGeBorder& border);
   // Every beam against the walls of types 302-305, 307-309 of the first beam's database; 0 for no
   // beams or no database.
   int UpdateAttachQiangAll(const AcArray<AcDbObjectId>& ids);

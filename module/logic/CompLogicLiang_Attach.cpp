@@ -66,13 +66,16 @@ AcDbExtents polylineBox(const AcDbPolyline& pl) {
 }
 
 // The closed polyline of the beam's middle search band; false when the band cannot be built.
-bool midBandPolyline(CCompLogicLiang& logic, AcDbObjectId id, AcDbPolyline& band) {
-  AcArray<AcGePoint3d> pts;
-  AcArray<double> bulges;
-  if (!logic.GetMidSearchBand(id, pts, bulges)) return false;
+bool bandPolyline(const AcArray<AcGePoint3d>& pts, const AcArray<double>& bulges, AcDbPolyline& band) {
   AcArray<AcGePoint2d> flat;
   for (int i = 0; i < pts.length(); ++i) flat.append(AcGePoint2d(pts[i].x, pts[i].y));
   return KxPoly::AssignPoly(flat, bulges, band) != 0;
+}
+
+bool midBandPolyline(CCompLogicLiang& logic, AcDbObjectId id, AcDbPolyline& band) {
+  AcArray<AcGePoint3d> pts;
+  AcArray<double> bulges;
+  return logic.GetMidSearchBand(id, pts, bulges) && bandPolyline(pts, bulges, band);
 }
 
 // Model-space entities of db whose extents meet the box, in drawing order (first-found rules
@@ -81,6 +84,15 @@ AcArray<AcDbObjectId> entitiesNear(AcDbDatabase* db, const AcDbExtents& box) {
   AcArray<AcDbObjectId> out;
   YvPubFun::GetObjInPerhaps(db, box, out);
   return out;
+}
+
+// The walls of the wall operation inside the band: those near it from the spatial index, then
+// refined on their outlines; the same walls, in the same order, as all walls tested against it.
+AcArray<AcDbObjectId> wallsInBand(AcDbDatabase* db, const AcDbPolyline& band) {
+  AcArray<AcDbObjectId> near = entitiesNear(db, polylineBox(band)), walls, inside;
+  YvPubFun::GetObjsSuitGjOp(0, near, walls);
+  YvPubFun::GetObjIn(band, walls, inside, 0.0);
+  return inside;
 }
 
 // The segments of a polyline as borders (the closing one only for a closed polyline).
@@ -348,12 +360,19 @@ int CCompLogicLiang::SetAttachQiang(AcDbObjectId id, const AcArray<AcDbObjectId>
 int CCompLogicLiang::UpdateAttachQiang(AcDbObjectId id, int) {
   AcDbPolyline band;
   if (!midBandPolyline(*this, id, band)) return 0;
-  // The walls near the band from the spatial index, then refined on their outlines: the same
-  // walls, in the same order, as all walls of the wall operation tested against the band.
-  AcArray<AcDbObjectId> near = entitiesNear(id.database(), polylineBox(band)), walls, inside;
-  YvPubFun::GetObjsSuitGjOp(0, near, walls);
-  YvPubFun::GetObjIn(band, walls, inside, 0.0);
-  return SetAttachQiang(id, inside);
+  return SetAttachQiang(id, wallsInBand(id.database(), band));
+}
+
+AcDbObjectId CCompLogicLiang::FindAttachQiang(AcDbDatabase* db, const CGeBorder& border) {
+  AcArray<AcGePoint3d> pts;
+  AcArray<double> bulges;
+  AcDbPolyline band;
+  if (border.IsNull() || !GetMidSearchBand(border, pts, bulges) || !bandPolyline(pts, bulges, band)) return AcDbObjectId();
+  CArray<CGeBorder> borders;
+  GetQiangBorders(wallsInBand(db, band), borders);
+  AcArray<AcDbObjectId> candidates;
+  GetNearParallelBorders(border, borders, candidates);
+  return candidates.length() > 0 ? candidates[0] : AcDbObjectId();
 }
 
 int CCompLogicLiang::UpdateAttachQiangAll(const AcArray<AcDbObjectId>& ids) {

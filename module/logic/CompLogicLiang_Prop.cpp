@@ -107,6 +107,10 @@ int CCompLogicLiang::GetSearchBand(AcDbObjectId id, AcArray<AcGePoint3d>& points
 int CCompLogicLiang::GetMidSearchBand(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges) {
   CGeBorder border = CGeLineOpr::CreateBorder(id);
   if (border.IsNull()) return 0;
+  return GetMidSearchBand(border, points, bulges);
+}
+
+int CCompLogicLiang::GetMidSearchBand(const CGeBorder& border, AcArray<AcGePoint3d>& points, AcArray<double>& bulges) {
   CGeBorder middle = border;
   middle.ResignInTrack(border.GetPointAtParam(0.25), border.GetPointAtParam(0.75));
   appendBand(middle, kSearchHalfWidth, -kSearchHalfWidth, points, bulges);

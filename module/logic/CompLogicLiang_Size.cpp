@@ -123,6 +123,17 @@ int CCompLogicLiang::GetOwnSection(int comId, double& width, double& height, dou
   return 1;
 }
 
+void CCompLogicLiang::GetWallSection(int comId, int hostComId, double& width, double& height, double& leftWidth) {
+  // Wall widths are whole millimetres: the integer the text begins with.
+  CString text;
+  BatchAnswers::GetComAttribute(hostComId, CComParmsSet_ParmName::Width, text);
+  width = _wtoi(text.GetString());
+  text.Empty();
+  if (BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
+    height = _wtof(text.GetString());
+  leftWidth = width / 2;
+}
+
 int CCompLogicLiang::UpdateSizeInfoCmn(AcDbObjectId id, int hostComId) {
   int comId = -1;
   double width = 0, height = 0;
@@ -151,18 +162,12 @@ int CCompLogicLiang::UpdateSizeInfoCmn(AcDbObjectId id, int hostComId) {
 
   double left = width / 2;
   if (!GetOwnSection(comId, width, height, left)) {
-    // Wall widths are whole millimetres: the integer the text begins with.
-    CString text;
-    BatchAnswers::GetComAttribute(hostComId, CComParmsSet_ParmName::Width, text);
-    width = _wtoi(text.GetString());
+    GetWallSection(comId, hostComId, width, height, left);
     if (hostComId == -1) {
       KXERROR::PrintInfo(L"CCompLogicLiang::UpdateSizeInfoCmn::梁没有墙", 1000);
       if (lintel) width = kLintelWidthWithoutWall;
+      left = width / 2;
     }
-    text.Empty();
-    if (BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
-      height = _wtof(text.GetString());
-    left = width / 2;
   }
 
   BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);

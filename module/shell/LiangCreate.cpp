@@ -14,6 +14,7 @@
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunGeo.h"
+#include "KxArxBase/KxFunHandle.h"
 #include "KxArxBase/KxLayer.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/KXGeoOpr.h"
@@ -22,6 +23,7 @@
 #include "KxComponentsService/ComsService.h"
 #include "KxLogicDataOpr/KxConfig.h"
 #include "KxProjectDb/AccessProject_LayerInfoTable.h"
+#include "KxLogicKernel/YvPubFun.h"
 #include "KxProjectDb/YvComponentManager.h"
 #include "arx/db/Arc.h"
 #include "arx/db/BlockTable.h"
@@ -59,14 +61,61 @@ T* onCurrentLayer(T* curve) {
   return curve;
 }
 
+// The section the update's size step will give a new beam, set on it before it is appended: a
+// plain beam's from its component; a ring beam laid along walls or a concealed beam rests on the
+// wall the update's attach step would find (the first candidate along its middle, as it has no
+// stored wall yet), given back in wall, and takes that wall's width when its section is a
+// wall-width one. Without a wall, or for a lintel (whose ends the update moves onto its
+// opening), the beam stays as it is and the update sizes it.
+void presetSection(CKxAcLiang& liang, int comId, int comType, AcDbObjectId& wall) {
+  double width = liang.GetWidth(), height = liang.GetHeight(), left = liang.GetLeftWidth();
+  if (liang.isA() == CKxAcLiang::desc()) {
+    if (!CCompLogicLiang::GetOwnSection(comId, width, height, left)) return;
+  } else if (comType == 105 || comType == 112) {
+    if (liang.IsBJM()) return;
+    CString vectorId;
+    // Only a ring beam laid along walls has a wall; one drawn freely sizes from its component.
+    const bool onWall = comType == 112 ||
+                        (BatchAnswers::GetComAttribute(comId, L"VectorID_Gj", vectorId) && vectorId == L"10511");
+    int wallComId = -1;
+    if (onWall) {
+      wall = CCompLogicLiang::Instance()->FindAttachQiang(acdbHostApplicationServices()->workingDatabase(),
+                                                          liang.GetBorder());
+      if (wall.isNull() || !YvPubFun::GetComIdFromObjId(wall, wallComId)) return;
+    }
+    if (!CCompLogicLiang::GetOwnSection(comId, width, height, left)) {
+      if (wallComId == -1) return;
+      CCompLogicLiang::GetWallSection(comId, wallComId, width, height, left);
+    }
+  } else {
+    return;
+  }
+  liang.setWidth(width);
+  liang.SetHeight(height);
+  if (liang.IsMirror() && !liang.IsArcLiang()) left = width - left;
+  liang.SetLeftWidth(left);
+}
+
 // Every new beam ends here with the beam logic's update from the project database, flags 15
 // (attached wall or opening, size, name, text position); what that update answers never turns
-// a created beam into a failure. The logic's update step is called from this one place.
-void UpdateNewLiangFromDb(AcDbObjectId id) { CCompLogicLiang::Instance()->UpdateFromDb(id, 15, 0); }
+// a created beam into a failure. The logic's update step is called from this one place. A beam
+// whose wall was found before it was appended gets that wall in its record, which is what the
+// attach step would write, and the update goes on without searching again.
+void UpdateNewLiangFromDb(AcDbObjectId id, AcDbObjectId wall) {
+  int flags = 15;
+  if (!wall.isNull()) {
+    CKXLiangEnt record;
+    record.ReadXData(id);
+    KxFun::cad::Id2Handle(wall, record.m_hQiang);
+    if (record.WriteXData(id)) flags &= ~CCompLogicLiang::kUpdAttach;
+  }
+  CCompLogicLiang::Instance()->UpdateFromDb(id, flags, 0);
+}
 
 // Steps shared by both creation paths: checks, construction, component, layer, append. The new
 // beam is closed on success.
-int buildLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, AcDbObjectId& id) {
+int buildLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, AcDbObjectId& id,
+               AcDbObjectId& wall) {
   YvPubCls::GjLayerParam_T layer;
   if (!CComsService::GetGjLayerParamByComId(comId, layer, -1000)) return 0;
   int type = CYvComponentManager::Instance()->GetComType(comId);
@@ -80,18 +129,9 @@ int buildLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, doub
     return 0;
   }
   KxLayer::SetLayer(liang, layer.m_strLayerName.GetString(), layer.m_color.colorIndex());
-  // A plain beam (no wall or opening to attach first) takes its component's section before it
-  // goes into the drawing, so that it enters the spatial index with its final box; the size
-  // step after finds it so and changes nothing.
-  if (liang->isA() == CKxAcLiang::desc()) {
-    double width = liang->GetWidth(), height = liang->GetHeight(), left = liang->GetLeftWidth();
-    if (CCompLogicLiang::GetOwnSection(comId, width, height, left)) {
-      liang->setWidth(width);
-      liang->SetHeight(height);
-      if (liang->IsMirror() && !liang->IsArcLiang()) left = width - left;
-      liang->SetLeftWidth(left);
-    }
-  }
+  // The beam takes its final section before it goes into the drawing, so that it enters the
+  // spatial index with its final box; the size step after finds it so and changes nothing.
+  presetSection(*liang, comId, type, wall);
   AcDbObjectId newId;
   if (!CGUtilDb::append(liang, newId)) {
     delete liang;
@@ -169,10 +209,10 @@ CKxAcLiang* NewLiangOfComType(int comType, const AcGePoint3d& begin, const AcGeP
 }
 
 int CreateLiangEnt(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, AcDbObjectId& id) {
-  AcDbObjectId newId;
-  if (!buildLiang(comId, begin, end, bulge, newId)) return 0;
+  AcDbObjectId newId, wall;
+  if (!buildLiang(comId, begin, end, bulge, newId, wall)) return 0;
   id = newId;
-  UpdateNewLiangFromDb(newId);
+  UpdateNewLiangFromDb(newId, wall);
   return 1;
 }
 
@@ -188,15 +228,15 @@ int CreateArcLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, 
 
 int CreateLiangEntOnOpening(AcDbObjectId opening, int comId, const AcGePoint3d& begin, const AcGePoint3d& end,
                             double bulge, AcDbObjectId& id) {
-  AcDbObjectId newId;
-  if (!buildLiang(comId, begin, end, bulge, newId)) return 0;
+  AcDbObjectId newId, wall;
+  if (!buildLiang(comId, begin, end, bulge, newId, wall)) return 0;
   // The opening is stored before the update, which looks for the beam's attached objects.
   if (!linkOpening(newId, opening)) {
     eraseNew(newId);
     return 0;
   }
   id = newId;
-  UpdateNewLiangFromDb(newId);
+  UpdateNewLiangFromDb(newId, wall);
   return 1;
 }
 

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "KxAcEntBase/KxAcAnLiang.h"
 #include "KxAcEntBase/KxAcDwhEnt.h"
@@ -15,7 +17,10 @@
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
 #include "KxArxBase/TKxAcDbOpenAcTion.h"
+#include "KxLogicKernel/FloorEntityOps.h"
+#include "KxLogicKernel/GeLineOpr.h"
 #include "KxLogicKernel/YvPubCls.h"
+#include "KxProjectDb/YvComponentManager.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/Arc.h"
 #include "arx/db/BlockTable.h"
@@ -26,6 +31,7 @@
 #include "arx/db/Line.h"
 #include "arx/db/Polyline.h"
 #include "arx/db/Text.h"
+#include "logic/CompLogicLiang.h"
 #include "shell/KXLiangEnt.h"
 #include "shell/LiangCreate.h"
 #include "testkit/FloorBuilder.h"
@@ -483,3 +489,70 @@ TEST_F(LiangCreate, CurrentLayerScopesNestAndRestore) {
 }
 
 }  // namespace
+
+// A ring beam laid along walls or a concealed beam finds its wall and section before it goes
+// into the drawing; what it ends with must be what the update gives the same beam appended bare:
+// on each wall of the floor (outer 240, inner and concrete 200) and off the walls.
+class LiangOnWall : public LiangCreate {
+ protected:
+  void SetUp() override {
+    LiangCreate::SetUp();
+    RegisterFloorEntityOps();
+    testkit::FloorSpec layout;
+    layout.baysX = layout.baysY = 2;
+    floor_ = testkit::buildFloor(db_, layout);
+  }
+  void TearDown() override {
+    UnregisterFloorEntityOps();
+    LiangCreate::TearDown();
+  }
+  struct Section {
+    double width = -1, height = -1, left = -1;
+    AcDbHandle wall;
+  };
+  static Section sectionOf(AcDbObjectId id) {
+    Section s;
+    TKxAcDbOpenAcTion<CKxAcLiang> liang(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!liang) return s;
+    s.width = liang->GetWidth();
+    s.height = liang->GetHeight();
+    s.left = liang->GetLeftWidth();
+    liang.close();
+    CKXLiangEnt record;
+    record.ReadXData(id);
+    s.wall = record.m_hQiang;
+    return s;
+  }
+  AcDbObjectId bare(int comId, const AcGePoint3d& b, const AcGePoint3d& e) {
+    CKxAcLiang* liang = NewLiangOfComType(CYvComponentManager::Instance()->GetComType(comId), b, e, 0);
+    liang->SetComId(comId);
+    const AcDbObjectId id = add(liang);
+    CCompLogicLiang::Instance()->UpdateFromDb(id, 15, 0);
+    return id;
+  }
+  testkit::Floor floor_;
+};
+
+TEST_F(LiangOnWall, NewBeamEndsAsTheUpdateSizesItAppendedBare) {
+  std::vector<std::pair<AcGePoint3d, AcGePoint3d>> lines;
+  for (AcDbObjectId wall : floor_.walls) {
+    const CGeBorder centre = CGeLineOpr::CreateBorder(wall);
+    ASSERT_FALSE(centre.IsNull());
+    lines.emplace_back(centre.GetPointBegin(), centre.GetPointEnd());
+  }
+  lines.emplace_back(AcGePoint3d(1000, 3000, 0), AcGePoint3d(5000, 3000, 0));
+  int onWall = 0;
+  for (int comId : {testkit::ids::kRingBeamAlongWalls, beam(105), beam(112)})
+    for (const auto& [b, e] : lines) {
+      AcDbObjectId made;
+      ASSERT_EQ(CreateLineLiang(comId, b, e, made), 1);
+      const Section got = sectionOf(made), want = sectionOf(bare(comId, b, e));
+      EXPECT_EQ(got.width, want.width) << comId;
+      EXPECT_EQ(got.height, want.height) << comId;
+      EXPECT_EQ(got.left, want.left) << comId;
+      EXPECT_EQ(got.wall, want.wall) << comId;
+      onWall += got.wall.isNull() ? 0 : 1;
+    }
+  // Every wall's line gives both wall-resting kinds their wall; the line off the walls none.
+  EXPECT_EQ(onWall, 2 * floor_.walls.length());
+}
