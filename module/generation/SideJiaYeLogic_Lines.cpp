@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "KxAcEntData/KxOdPLine.h"
+#include "KxCadBase/GeosShape.h"
 #include "KxCadBase/KxPoly.h"
 #include "KxLogicKernel/YvPubFun.h"
 #include "arx/db/Polyline.h"
@@ -49,19 +50,23 @@ bool Meet(const CGeBorder& face, const CGeBorder& cut, AcGePoint3d& x) {
   return true;
 }
 
-// The outlines of the two beams the borders belong to.
+// The outlines of the two beams the borders belong to, with their areas made once for the
+// point tests.
 struct BeamOutlines {
   AcDbPolyline a, b;
+  CGeosShape areaA, areaB;
   bool haveA = false, haveB = false;
   BeamOutlines(const CGeBorder& ba, const CGeBorder& bb) {
     haveA = YvPubFun::GetBound(ba.GetAttachObj(), a) != 0;
     haveB = YvPubFun::GetBound(bb.GetAttachObj(), b) != 0;
+    if (haveA) areaA = KxPoly::AreaShape(a);
+    if (haveB) areaB = KxPoly::AreaShape(b);
   }
   // Inside either outline, the boundary counting as inside.
-  bool Holds(const AcGePoint3d& p) const { return (haveA && KxPoly::IsPtIn(a, p)) || (haveB && KxPoly::IsPtIn(b, p)); }
+  bool Holds(const AcGePoint3d& p) const { return (haveA && areaA.Covers(p)) || (haveB && areaB.Covers(p)); }
   // Within kInsideTol of either outline or inside it.
   bool Near(const AcGePoint3d& p) const {
-    return (haveA && KxPoly::IsPtOut(a, p, kInsideTol) == 0) || (haveB && KxPoly::IsPtOut(b, p, kInsideTol) == 0);
+    return (haveA && KxPoly::IsPtOut(a, areaA, p, kInsideTol) == 0) || (haveB && KxPoly::IsPtOut(b, areaB, p, kInsideTol) == 0);
   }
 };
 

@@ -171,7 +171,7 @@ int CTransportLiangProp::GetObjsAtPoint(const AcArray<AcDbObjectId>& ids, const 
   for (const AcDbObjectId& id : ids) {
     AcDbPolyline outline;
     if (!YvPubFun::GetBound(id, outline)) continue;
-    if (KxPoly::IsPtIn(outline, pt) || KxPoly::IsPtOut(outline, pt, kNearTol) == 0) {
+    if (KxPoly::IsPtOut(outline, pt, kNearTol) == 0) {  // inside, or near the outline
       out.append(id);
       any = 1;
     }

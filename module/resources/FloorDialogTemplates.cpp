@@ -8,31 +8,11 @@
 #include "mfc/DialogTemplate.h"
 #include "mfc/WinUser.h"
 #include "resources/LiangResource.h"
+#include "resources/TemplateControls.h"
 
 namespace {
 
-using mfc::ComboStyle;
-using mfc::ControlKind;
-using mfc::ControlTemplate;
-
-CRect At(int x, int y, int w, int h) { return CRect(x, y, x + w, y + h); }
-
-ControlTemplate Static(const wchar_t* text, CRect rect) {
-  return ControlTemplate{.kind = ControlKind::Static, .text = text, .rect = rect};
-}
-ControlTemplate Group(const wchar_t* text, CRect rect) {
-  return ControlTemplate{.kind = ControlKind::GroupBox, .text = text, .rect = rect};
-}
-ControlTemplate Button(int id, const wchar_t* text, CRect rect, bool isDefault = false) {
-  return ControlTemplate{.id = id, .kind = ControlKind::Button, .text = text, .rect = rect, .defaultButton = isDefault};
-}
-ControlTemplate Check(int id, const wchar_t* text, CRect rect) {
-  return ControlTemplate{.id = id, .kind = ControlKind::CheckBox, .text = text, .rect = rect};
-}
-ControlTemplate Radio(int id, const wchar_t* text, CRect rect, bool groupStart) {
-  return ControlTemplate{.id = id, .kind = ControlKind::RadioButton, .text = text, .rect = rect, .groupStart = groupStart};
-}
-ControlTemplate Edit(int id, CRect rect) { return ControlTemplate{.id = id, .kind = ControlKind::Edit, .rect = rect}; }
+using namespace tplctl;
 
 mfc::DialogTemplate AutoTemplate() {
   mfc::DialogTemplate t{.id = IDD_DLG_AUTO, .caption = L"布置方式", .size = {109, 94}};

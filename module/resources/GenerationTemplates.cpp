@@ -9,35 +9,11 @@
 #include "mfc/DialogTemplate.h"
 #include "mfc/WinUser.h"
 #include "resources/LiangResource.h"
+#include "resources/TemplateControls.h"
 
 namespace {
 
-using mfc::ComboStyle;
-using mfc::ControlKind;
-using mfc::ControlTemplate;
-
-CRect At(int x, int y, int w, int h) { return CRect(x, y, x + w, y + h); }
-
-ControlTemplate Static(const wchar_t* text, CRect rect) {
-  return ControlTemplate{.kind = ControlKind::Static, .text = text, .rect = rect};
-}
-ControlTemplate Group(const wchar_t* text, CRect rect) {
-  return ControlTemplate{.kind = ControlKind::GroupBox, .text = text, .rect = rect};
-}
-ControlTemplate Button(int id, const wchar_t* text, CRect rect, bool isDefault = false) {
-  return ControlTemplate{.id = id, .kind = ControlKind::Button, .text = text, .rect = rect, .defaultButton = isDefault};
-}
-ControlTemplate Check(int id, const wchar_t* text, CRect rect) {
-  return ControlTemplate{.id = id, .kind = ControlKind::CheckBox, .text = text, .rect = rect};
-}
-ControlTemplate Edit(int id, CRect rect) { return ControlTemplate{.id = id, .kind = ControlKind::Edit, .rect = rect}; }
-// A list of fixed choices in template order.
-ControlTemplate DropList(int id, CRect rect, std::vector<std::wstring> items = {}) {
-  return ControlTemplate{.id = id, .kind = ControlKind::ComboBox, .rect = rect, .items = std::move(items),
-                         .comboStyle = ComboStyle::DropList};
-}
-ControlTemplate ListView(int id, CRect rect) { return ControlTemplate{.id = id, .kind = ControlKind::ListView, .rect = rect}; }
-ControlTemplate ListBox(int id, CRect rect) { return ControlTemplate{.id = id, .kind = ControlKind::ListBox, .rect = rect}; }
+using namespace tplctl;
 
 std::vector<std::wstring> Operators() { return {L"<", L"<=", L"="}; }
 

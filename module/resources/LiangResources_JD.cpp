@@ -4,6 +4,7 @@
 
 #include "mfc/DialogTemplate.h"
 #include "resources/LiangResource.h"
+#include "resources/TemplateControls.h"
 #include "resources/LiangResources.h"
 
 namespace {
@@ -14,8 +15,8 @@ using mfc::ControlTemplate;
 CRect Box(int x, int y, int w, int h) { return CRect(x, y, x + w, y + h); }
 
 ControlTemplate Label(const wchar_t* text, CRect rect) { return ControlTemplate{.kind = ControlKind::Static, .text = text, .rect = rect}; }
-ControlTemplate Group(const wchar_t* text, CRect rect) { return ControlTemplate{.kind = ControlKind::GroupBox, .text = text, .rect = rect}; }
-ControlTemplate Edit(int id, CRect rect) { return ControlTemplate{.id = id, .kind = ControlKind::Edit, .rect = rect}; }
+using tplctl::Edit;
+using tplctl::Group;
 
 mfc::DialogTemplate JDTemplate() {
   mfc::DialogTemplate t{.id = IDD_DLG_AUTO_JD_HIGHTQD, .caption = L"核心区设置", .size = {300, 210}};

@@ -3,6 +3,7 @@
 #include "mfc/DialogTemplate.h"
 #include "mfc/WinUser.h"
 #include "resources/LiangResource.h"
+#include "resources/TemplateControls.h"
 #include "resources/LiangResources.h"
 
 namespace {
@@ -12,9 +13,7 @@ using mfc::ControlTemplate;
 
 CRect Box(int x, int y, int w, int h) { return CRect(x, y, x + w, y + h); }
 
-ControlTemplate Button(int id, const wchar_t* text, CRect rect, bool isDefault = false) {
-  return ControlTemplate{.id = id, .kind = ControlKind::Button, .text = text, .rect = rect, .defaultButton = isDefault};
-}
+using tplctl::Button;
 
 mfc::DialogTemplate AutoJYTemplate() {
   mfc::DialogTemplate t{.id = IDD_DLG_AUTOJY, .caption = L"自动生成侧加腋", .size = {260, 190}};

@@ -2,6 +2,7 @@
 #include "KxCadBase/GeArea.h"
 
 #include "KxCadBase/GeBorder.h"
+#include "KxCadBase/GeosShape.h"
 #include "KxCadBase/KxPoly.h"
 
 int CGeArea::ResignFrom(const AcDbPolyline& outline) {
@@ -15,6 +16,7 @@ int CGeArea::ResignFrom(const AcDbPolyline& outline) {
     outline_.addVertexAt(static_cast<unsigned>(i), AcGePoint2d(pts[i].x, pts[i].y), i < bulges.length() ? bulges[i] : 0);
   outline_.setClosed(true);
   empty_ = pts.length() < 2 || (pts.length() < 3 && !arcs);
+  shape_ = std::make_shared<const CGeosShape>(KxPoly::AreaShape(outline_));
   return empty_ ? 0 : 1;
 }
 
@@ -40,7 +42,7 @@ int CGeArea::IntersectWith(const CGeBorder& border, int& count, AcArray<AcGePoin
 int CGeArea::IsBorderIn(const CGeBorder& border, double tol) const {
   if (empty_) return 0;
   for (int i = 0; i <= 10; ++i)
-    if (KxPoly::IsPtOut(outline_, border.GetPointAtParam(i / 10.0), tol)) return 0;
+    if (KxPoly::IsPtOut(outline_, *shape_, border.GetPointAtParam(i / 10.0), tol)) return 0;
   return 1;
 }
 

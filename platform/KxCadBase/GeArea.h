@@ -3,11 +3,14 @@
 // The outline is taken closed whatever its flag says; an area made from fewer than three
 // vertices without arcs is empty and answers "no" to every test.
 #pragma once
+#include <memory>
+
 #include "arx/AcArray.h"
 #include "arx/db/Polyline.h"
 #include "arx/ge/Point3d.h"
 
 class CGeBorder;
+class CGeosShape;
 
 class CGeArea {
  public:
@@ -30,5 +33,6 @@ class CGeArea {
 
  private:
   AcDbPolyline outline_;
+  std::shared_ptr<const CGeosShape> shape_;  // the outline's area, made once for the point tests
   bool empty_ = true;
 };

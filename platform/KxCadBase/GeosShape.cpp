@@ -89,32 +89,59 @@ void CGeosShape::build(const AcGePoint3d* pts, int n, bool closed) {
   }
 }
 
-CGeosShape::~CGeosShape() {
+CGeosShape::~CGeosShape() { release(); }
+
+void CGeosShape::release() {
+  if (prep_) GEOSPreparedGeom_destroy_r(ctx(), prep_);
   if (g_) GEOSGeom_destroy_r(ctx(), g_);
+  prep_ = nullptr;
+  g_ = nullptr;
+  area_ = -1;
+  tests_ = 0;
 }
 
-CGeosShape::CGeosShape(CGeosShape&& other) noexcept : g_(std::exchange(other.g_, nullptr)) {}
+CGeosShape::CGeosShape(CGeosShape&& other) noexcept
+    : g_(std::exchange(other.g_, nullptr)), prep_(std::exchange(other.prep_, nullptr)), area_(std::exchange(other.area_, -1)), tests_(std::exchange(other.tests_, 0)) {}
 
 CGeosShape& CGeosShape::operator=(CGeosShape&& other) noexcept {
   if (this != &other) {
-    if (g_) GEOSGeom_destroy_r(ctx(), g_);
+    release();
     g_ = std::exchange(other.g_, nullptr);
+    prep_ = std::exchange(other.prep_, nullptr);
+    area_ = std::exchange(other.area_, -1);
+    tests_ = std::exchange(other.tests_, 0);
   }
   return *this;
+}
+
+const GEOSPreparedGeometry* CGeosShape::prepared() const {
+  // Preparing pays only from the second test on.
+  if (!prep_ && g_ && ++tests_ > 1) prep_ = GEOSPrepare_r(ctx(), g_);
+  return prep_;
 }
 
 bool CGeosShape::IsEmpty() const { return !g_ || GEOSisEmpty_r(ctx(), g_) == 1; }
 
 double CGeosShape::Area() const {
+  if (area_ >= 0) return area_;
   double a = 0;
-  if (IsEmpty() || GEOSArea_r(ctx(), g_, &a) != 1) return 0;
+  if (IsEmpty() || GEOSArea_r(ctx(), g_, &a) != 1) a = 0;
+  area_ = a;
   return a;
 }
 
 bool CGeosShape::Covers(const AcGePoint3d& p) const {
   if (IsEmpty()) return false;
   if (Area() <= 0) return false;  // paths and points hold no area
-  return Distance(p) <= kOnBoundary;
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  const GEOSPreparedGeometry* prep = prepared();
+  if (!prep) return Distance(p) <= kOnBoundary;
+  // Inside or on the boundary, else within kOnBoundary of it.
+  GEOSGeometry* pt = pointGeom(p);
+  if (!pt) return false;
+  const bool in = GEOSPreparedIntersects_r(ctx(), prep, pt) == 1 || GEOSPreparedDistanceWithin_r(ctx(), prep, pt, kOnBoundary) == 1;
+  GEOSGeom_destroy_r(ctx(), pt);
+  return in;
 }
 
 double CGeosShape::Distance(const AcGePoint3d& p) const {
@@ -133,7 +160,9 @@ double CGeosShape::Distance(const CGeosShape& other) const {
 }
 
 bool CGeosShape::Intersects(const CGeosShape& other) const {
-  return !IsEmpty() && !other.IsEmpty() && GEOSIntersects_r(ctx(), g_, other.g_) == 1;
+  if (IsEmpty() || other.IsEmpty()) return false;
+  const GEOSPreparedGeometry* prep = prepared();
+  return prep ? GEOSPreparedIntersects_r(ctx(), prep, other.g_) == 1 : GEOSIntersects_r(ctx(), g_, other.g_) == 1;
 }
 
 CGeosShape CGeosShape::Buffer(double d) const {

@@ -7,6 +7,10 @@
 //
 // Boundaries: a point on a polygon's boundary, within kOnBoundary, is covered; shapes that touch
 // are at distance 0 and meet; the distance to the empty shape is infinite and nothing meets it.
+//
+// A shape tested many times (points against one outline, outlines against one area) is best
+// made once: it keeps its area and, from its second point or overlap test on, a prepared form
+// that answers the next tests without walking every edge again.
 #pragma once
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "arx/ge/Point3d.h"
 
 typedef struct GEOSGeom_t GEOSGeometry;
+typedef struct GEOSPrepGeom_t GEOSPreparedGeometry;
 
 class CGeosShape {
  public:
@@ -50,5 +55,10 @@ class CGeosShape {
  private:
   explicit CGeosShape(GEOSGeometry* g) : g_(g) {}
   void build(const AcGePoint3d* pts, int n, bool closed);
+  const GEOSPreparedGeometry* prepared() const;
+  void release();
   GEOSGeometry* g_ = nullptr;
+  mutable const GEOSPreparedGeometry* prep_ = nullptr;
+  mutable double area_ = -1;  // below 0 until first asked
+  mutable int tests_ = 0;     // point and overlap tests so far; a single one goes unprepared
 };

@@ -139,6 +139,12 @@ int KxPoly::AssignPoly(const AcArray<AcGePoint2d>& pts, const AcArray<double>& b
   return 1;
 }
 
+CGeosShape KxPoly::AreaShape(const AcDbPolyline& outline) {
+  Polygon poly = polygon(outline);
+  if (!properArea(poly)) return CGeosShape();
+  return CGeosShape(poly);
+}
+
 bool KxPoly::IsPtIn(const AcDbPolyline& outline, const AcGePoint3d& pt) {
   Polygon poly = polygon(outline);
   if (!properArea(poly)) return false;
@@ -146,8 +152,12 @@ bool KxPoly::IsPtIn(const AcDbPolyline& outline, const AcGePoint3d& pt) {
 }
 
 int KxPoly::IsPtOut(const AcDbPolyline& outline, const AcGePoint3d& pt, double tol) {
+  return IsPtOut(outline, AreaShape(outline), pt, tol);
+}
+
+int KxPoly::IsPtOut(const AcDbPolyline& outline, const CGeosShape& area, const AcGePoint3d& pt, double tol) {
   AcGePoint3d p(pt.x, pt.y, 0);
-  if (IsPtIn(outline, p)) return 0;
+  if (area.Covers(p)) return 0;
   for (const Seg& s : segments(outline, true))
     if (distanceToSeg(p, s) <= tol) return 0;
   return 1;

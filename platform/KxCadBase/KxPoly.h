@@ -10,6 +10,7 @@
 #include "arx/ge/Vector2d.h"
 
 class AcDbPolyline;
+class CGeosShape;
 
 class KxPoly {
  public:
@@ -22,6 +23,11 @@ class KxPoly {
   static bool IsPtIn(const AcDbPolyline& outline, const AcGePoint3d& pt);
   // 0 when the point is inside or within tol of the boundary, else 1.
   static int IsPtOut(const AcDbPolyline& outline, const AcGePoint3d& pt, double tol);
+  // The shape IsPtIn tests the outline's points against (empty for an outline that holds no
+  // area): made once where many points are tested against one outline.
+  static CGeosShape AreaShape(const AcDbPolyline& outline);
+  // IsPtOut with the outline's AreaShape made beforehand.
+  static int IsPtOut(const AcDbPolyline& outline, const CGeosShape& area, const AcGePoint3d& pt, double tol);
 
   // 1 when the two outlines come within tol of each other (touching and crossing count) or one
   // lies inside the other; 0 otherwise, also when either has no vertex.

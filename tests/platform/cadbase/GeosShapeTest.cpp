@@ -35,6 +35,33 @@ TEST(GeosShape, PointsAreCoveredWithTheirBoundary) {
   EXPECT_NEAR(3, sq.Distance(AcGePoint3d(-3, 5, 0)), kTol);
 }
 
+// A shape tested many times answers from its prepared form: the answers, near the boundary
+// above all, are those of a shape made for the one test, also after the shape was moved.
+TEST(GeosShape, RepeatedTestsAnswerAsFreshShapes) {
+  const auto outline = turned(1234.5, -678.25, 6000, 300, 0.3);
+  CGeosShape kept(outline);
+  const CGeosShape probe(square(0, 0, 1));
+  EXPECT_EQ(CGeosShape(outline).Intersects(probe), kept.Intersects(probe));
+  for (int moved = 0; moved < 2; ++moved) {
+    for (size_t e = 0; e < outline.size(); ++e) {
+      const AcGePoint3d a = outline[e], b = outline[(e + 1) % outline.size()];
+      const double len = std::hypot(b.x - a.x, b.y - a.y);
+      const double nx = (b.y - a.y) / len, ny = -(b.x - a.x) / len;  // outward for a left-turning ring
+      for (double t : {0.0, 0.37, 0.5, 1.0})
+        for (double off : {-1e-6, -1e-10, 0.0, 1e-10, 5e-10, 2e-9, 1e-6, 50.0}) {
+          const AcGePoint3d p(a.x + t * (b.x - a.x) + off * nx, a.y + t * (b.y - a.y) + off * ny, 0);
+          EXPECT_EQ(CGeosShape(outline).Covers(p), kept.Covers(p)) << "edge " << e << " t " << t << " off " << off;
+        }
+    }
+    EXPECT_TRUE(kept.Covers(AcGePoint3d(1234.5, -678.25, 0)));
+    EXPECT_FALSE(kept.Covers(AcGePoint3d(std::numeric_limits<double>::quiet_NaN(), 0, 0)));
+    EXPECT_EQ(CGeosShape(outline).Intersects(probe), kept.Intersects(probe));
+    EXPECT_TRUE(kept.Intersects(CGeosShape(turned(1234.5, -678.25, 10, 10, 0))));
+    CGeosShape moved_to(std::move(kept));
+    kept = std::move(moved_to);
+  }
+}
+
 TEST(GeosShape, DistancesAndMeeting) {
   const double quarter = std::atan(1.0);
   const struct {
