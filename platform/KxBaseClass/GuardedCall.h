@@ -58,5 +58,5 @@ using KxExceptFilter = std::function<int(EXCEPTION_POINTERS*)>;
 // Runs body under filter. Answers 0 when the body ran to its end, else the verdict applied
 // (EXCEPTION_EXECUTE_HANDLER, also for a resume verdict); EXCEPTION_CONTINUE_SEARCH does not
 // answer but rethrows. An empty filter counts as verdict 0. An exception thrown by the filter
-// itself leaves the guard in place of the original.
+// itself leaves the guard in place of the body's exception.
 int KxGuardedCall(const std::function<void()>& body, const KxExceptFilter& filter);
