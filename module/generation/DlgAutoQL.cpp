@@ -94,11 +94,6 @@ const wchar_t* const kGridInfoKey = L"gridInfo";
 
 constexpr int kNumberBoxes[] = {IDC_EDIT_QZLOW1, IDC_EDIT_QZLOW2, IDC_EDIT_QHSPACING, IDC_EDIT_OUTERBOTTOM, IDC_EDIT_WALLTOPLOW};
 
-// Lintels, coupling and concealed beams, and the concrete walls carry no ring beams.
-bool carriesNoRingBeam(int type) {
-  return type == 106 || type == 111 || type == 112 || type == 302 || type == 303 || type == 308;
-}
-
 }  // namespace
 
 CDlgAutoQL::CDlgAutoQL(CWnd* parent) : CAcUiDialog(IDD, parent), m_pDataSet(new CDataSet_AutoQL) { m_pDataSet->InitFields(); }
@@ -418,20 +413,7 @@ LRESULT CDlgAutoQL::OnAddRowMsg(WPARAM, LPARAM) {
 
 LRESULT CDlgAutoQL::OnRowDeletedMsg(WPARAM, LPARAM) { return 0; }
 
-void CDlgAutoQL::OnPickRange() {
-  AcArray<int> kinds;
-  kinds.append(0);
-  kinds.append(27);
-  bool pending = false;
-  if (ruledlg::PickRange(*this, kinds, m_arrPickedIds, m_comboRange, pending) != RTNORM || pending) return;
-  const bool pickedAny = !m_arrPickedIds.isEmpty();
-  for (int i = m_arrPickedIds.length() - 1; i >= 0; --i) {
-    int type = 0;
-    YvPubFun::GetComTypeFromObjId(m_arrPickedIds[i], type);
-    if (carriesNoRingBeam(type)) m_arrPickedIds.removeAt(i);
-  }
-  if (pickedAny && m_arrPickedIds.isEmpty()) UIFunction::KXMessageBox(L"剪力墙（包括砼内墙、砼外墙、电梯井墙）上不能布置圈梁", L"", 0);
-}
+void CDlgAutoQL::OnPickRange() { ruledlg::PickRingBeamRange(*this, m_arrPickedIds, m_comboRange); }
 
 void CDlgAutoQL::OnSelectFloors() {
   CFloorSelectDlg dlg(nullptr);

@@ -14,10 +14,6 @@
 
 namespace {
 constexpr int kRingBeamType = 105;
-// Lintels, coupling and concealed beams, and the concrete walls: no ring beam is laid on them.
-bool isRefusedRangeType(int type) {
-  return type == 106 || type == 111 || type == 112 || type == 302 || type == 303 || type == 308;
-}
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDlgAutoQL_Main, CAcUiDialog)
@@ -109,21 +105,7 @@ void CDlgAutoQL_Main::OnDelete() {
   }
 }
 
-void CDlgAutoQL_Main::OnPickRange() {
-  AcArray<int> kinds;
-  kinds.append(0);
-  kinds.append(27);
-  bool pending = false;
-  if (ruledlg::PickRange(*this, kinds, m_arrPickedIds, m_comboRange, pending) != RTNORM || pending) return;
-  const bool pickedAny = !m_arrPickedIds.isEmpty();
-  for (int i = m_arrPickedIds.length() - 1; i >= 0; --i) {
-    int type = 0;
-    YvPubFun::GetComTypeFromObjId(m_arrPickedIds[i], type);
-    if (isRefusedRangeType(type)) m_arrPickedIds.removeAt(i);
-  }
-  if (pickedAny && m_arrPickedIds.isEmpty())
-    UIFunction::KXMessageBox(L"剪力墙（包括砼内墙、砼外墙、电梯井墙）上不能布置圈梁", L"", 0);
-}
+void CDlgAutoQL_Main::OnPickRange() { ruledlg::PickRingBeamRange(*this, m_arrPickedIds, m_comboRange); }
 
 void CDlgAutoQL_Main::OnOK() {
   if (!UpdateData(TRUE)) return;

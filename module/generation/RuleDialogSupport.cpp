@@ -6,6 +6,7 @@
 #include "KxLogicDataOpr/UIFunction.h"
 #include "KxLogicKernel/GjSelBase.h"
 #include "KxLogicKernel/RegistOpSingle.h"
+#include "KxLogicKernel/YvPubFun.h"
 #include "KxProjectDb/AccessProject_ComponentsTable.h"
 #include "KxProjectDb/YvComponentManager.h"
 #include "KxRegInfoOpr/FrtChk.h"
@@ -149,6 +150,22 @@ int PickRange(CAdUiBaseDialog& dlg, const AcArray<int>& kinds, AcDbObjectIdArray
   if (range.GetCount() < 2) range.AddString(L"当前选择");
   range.SetCurSel(1);
   return rc;
+}
+
+void PickRingBeamRange(CAdUiBaseDialog& dlg, AcDbObjectIdArray& picked, CComboBox& range) {
+  AcArray<int> kinds;
+  kinds.append(0);
+  kinds.append(27);
+  bool pending = false;
+  if (PickRange(dlg, kinds, picked, range, pending) != RTNORM || pending) return;
+  const bool pickedAny = !picked.isEmpty();
+  for (int i = picked.length() - 1; i >= 0; --i) {
+    int type = 0;
+    YvPubFun::GetComTypeFromObjId(picked[i], type);
+    // Lintels, coupling and concealed beams, and the concrete walls: no ring beam is laid on them.
+    if (type == 106 || type == 111 || type == 112 || type == 302 || type == 303 || type == 308) picked.removeAt(i);
+  }
+  if (pickedAny && picked.isEmpty()) UIFunction::KXMessageBox(L"剪力墙（包括砼内墙、砼外墙、电梯井墙）上不能布置圈梁", L"", 0);
 }
 
 }  // namespace ruledlg

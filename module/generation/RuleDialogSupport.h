@@ -45,5 +45,8 @@ void GetSelectedRows(const CListCtrl& list, CArray<int, int>& rows);
 // RTNORM the picked ids are replaced and the range combo offers and shows "当前选择". Any other
 // code leaves both alone. Pending input afterwards ends the dialog as cancelled (pending set).
 int PickRange(CAdUiBaseDialog& dlg, const AcArray<int>& kinds, AcDbObjectIdArray& picked, CComboBox& range, bool& pending);
+// The range pick of the ring-beam dialogs: walls and beams, less the shear walls and the other
+// types that carry no ring beam; when the pick kept nothing for that reason the user is told so.
+void PickRingBeamRange(CAdUiBaseDialog& dlg, AcDbObjectIdArray& picked, CComboBox& range);
 
 }  // namespace ruledlg
