@@ -6,8 +6,14 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "KxProjectDb/ProjectData.h"
+#include "arx/db/Database.h"
+#include "arx/doc/DocManager.h"
 #include "arx/rx/AcRx.h"
 #include "mfc/WinDef.h"
+#include "testkit/ProjectBuilder.h"
 
 extern "C" BOOL DllMain(HINSTANCE, DWORD, void*);
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode, void*);
@@ -31,6 +37,25 @@ class LoadedModule {
     static void* self = dlopen(nullptr, RTLD_NOW);
     return reinterpret_cast<HINSTANCE>(self);
   }
+};
+
+// A test with the example project loaded, its own drawing current and the module started on
+// it; all three undone at the end.
+class ModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    loadProject();
+    acDocManager->setCurrentDatabase(&db_);
+    module_ = std::make_unique<LoadedModule>();
+  }
+  void TearDown() override {
+    module_.reset();
+    acDocManager->setCurrentDatabase(nullptr);
+    acDocManager->closeDocument(&db_);
+    CProjectData::Instance().clear();
+  }
+  AcDbDatabase db_;
+  std::unique_ptr<LoadedModule> module_;
 };
 
 }  // namespace testkit

@@ -22,19 +22,8 @@ namespace {
 
 using testkit::ids::beam;
 
-class GroupsWithModule : public ::testing::Test {
+class GroupsWithModule : public testkit::ModuleTest {
  protected:
-  void SetUp() override {
-    testkit::loadProject();
-    acDocManager->setCurrentDatabase(&db_);
-    module_ = std::make_unique<testkit::LoadedModule>();
-  }
-  void TearDown() override {
-    module_.reset();
-    acDocManager->setCurrentDatabase(nullptr);
-    acDocManager->closeDocument(&db_);
-    CProjectData::Instance().clear();
-  }
   CCompLogicLiang& logic() { return *CCompLogicLiang::Instance(); }
   template <class T = CKxAcLiang>
   AcDbObjectId addBeam(double x0, double y0, double x1, double y1, int comId = beam(101)) {
@@ -62,8 +51,6 @@ class GroupsWithModule : public ::testing::Test {
   }
   static bool groupGone(AcDbObjectId group) { return !KxFun::ent::IsObjectValid(group); }
 
-  AcDbDatabase db_;
-  std::unique_ptr<testkit::LoadedModule> module_;
 };
 
 TEST_F(GroupsWithModule, DissolvingKeepsTheBeamsOfEveryKindAndErasesTheSpanEntity) {

@@ -38,19 +38,8 @@ CCompLogicLiang& logic() { return *CCompLogicLiang::Instance(); }
 bool printed(const wchar_t* text) { return script::Transcript::instance().contains("print", text); }
 bool asked(const wchar_t* text) { return script::Transcript::instance().contains("message", text); }
 
-class EditInput : public ::testing::Test {
+class EditInput : public testkit::ModuleTest {
  protected:
-  void SetUp() override {
-    testkit::loadProject();
-    acDocManager->setCurrentDatabase(&db_);
-    module_ = std::make_unique<testkit::LoadedModule>();
-  }
-  void TearDown() override {
-    module_.reset();
-    acDocManager->setCurrentDatabase(nullptr);
-    acDocManager->closeDocument(&db_);
-    CProjectData::Instance().clear();
-  }
   template <class T = CKxAcLiang>
   AcDbObjectId addBeam(double x0, double y0, double x1, double y1, int comId = beam(101)) {
     auto* l = new T(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
@@ -94,8 +83,6 @@ class EditInput : public ::testing::Test {
     return p;
   }
 
-  AcDbDatabase db_;
-  std::unique_ptr<testkit::LoadedModule> module_;
 };
 
 // Move and copy-move share one dialogue. Beam a runs +x along y = 0, beam b runs -x along

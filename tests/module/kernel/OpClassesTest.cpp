@@ -37,19 +37,8 @@ using testkit::ids::beam;
 // The kinds of the module's seven ops, in start-up order.
 const std::array<int, 7> kKinds = {27, 28, 29, 30, 31, 81, 32};
 
-class OpClasses : public ::testing::Test {
+class OpClasses : public testkit::ModuleTest {
  protected:
-  void SetUp() override {
-    testkit::loadProject();
-    acDocManager->setCurrentDatabase(&db_);
-    module_ = std::make_unique<testkit::LoadedModule>();
-  }
-  void TearDown() override {
-    module_.reset();
-    acDocManager->setCurrentDatabase(nullptr);
-    acDocManager->closeDocument(&db_);
-    CProjectData::Instance().clear();
-  }
   template <class T>
   AcDbObjectId addBeam(int comId, double y = 0) {
     auto* b = new T(AcGePoint3d(0, y, 0), AcGePoint3d(6000, y, 0));
@@ -66,8 +55,6 @@ class OpClasses : public ::testing::Test {
   }
   static CGjOp* op(int kind) { return CRegistOpSingle::GetMe(kind); }
 
-  AcDbDatabase db_;
-  std::unique_ptr<testkit::LoadedModule> module_;
 };
 
 TEST_F(OpClasses, EachEntityIsServedByTheOpsOfItsClassAndTheFiltersSelectTheSame) {
