@@ -44,8 +44,8 @@ void done(benchmark::State& state, const testkit::BeamFloor& f) {
 
 std::string benchFile(int64_t n) { return "/tmp/db_bench_" + std::to_string(::getpid()) + "_" + std::to_string(n) + ".json"; }
 
-// The floor as built (its index grown one entity at a time), or saved and loaded again (its
-// index packed at the load, as a drawing opened for work has it).
+// The floor as built (the entities it appended reach the index together, at the first query),
+// or saved and loaded again (its index packed at the load, as a drawing opened for work has it).
 void queryIndex(benchmark::State& state, bool reloaded) {
   testkit::loadProject();
   testkit::BeamFloor f;

@@ -26,8 +26,10 @@ struct AcDbStub {
   int readers = 0;
   bool writer = false;
   // The plan box the spatial index holds for the entity (minimum x, y, maximum x, y), when
-  // indexed: kept here so that a refresh compares without a lookup.
+  // indexed: kept here so that a refresh compares without a lookup. indexWaiting: the box
+  // changed since the index's tree last took it.
   bool indexed = false;
+  bool indexWaiting = false;
   double indexBox[4] = {0, 0, 0, 0};
 };
 

@@ -9,6 +9,15 @@
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
 
+namespace {
+
+// Waiting changes beyond this share of the tree's entries are cheaper packed than inserted:
+// an insertion costs about as much as packing a few dozen entries.
+constexpr size_t kPackShare = 16;
+constexpr size_t kPackAtLeast = 64;
+
+}  // namespace
+
 bool AcDbSpatialIndex::toBox(const AcDbExtents& e, Box& out) {
   if (e.isEmpty()) return false;
   const AcGePoint3d& a = e.minPoint();
@@ -24,6 +33,13 @@ AcDbSpatialIndex::Box AcDbSpatialIndex::heldBox(const AcDbStub* s) {
 
 bool AcDbSpatialIndex::contains(const AcDbStub* stub) const { return stub->indexed; }
 
+void AcDbSpatialIndex::markWaiting(AcDbStub* stub) {
+  if (stub->indexWaiting) return;
+  // The stub's box is the tree's entry until it first changes.
+  waiting_.push_back({stub, stub->indexed, heldBox(stub)});
+  stub->indexWaiting = true;
+}
+
 void AcDbSpatialIndex::set(AcDbStub* stub, const AcDbExtents& e) {
   Box box;
   if (!toBox(e, box)) {
@@ -31,19 +47,38 @@ void AcDbSpatialIndex::set(AcDbStub* stub, const AcDbExtents& e) {
     return;
   }
   const double held[4] = {box.min_corner().get<0>(), box.min_corner().get<1>(), box.max_corner().get<0>(), box.max_corner().get<1>()};
-  if (stub->indexed) {
-    if (std::equal(held, held + 4, stub->indexBox)) return;
-    tree_.remove(Value(heldBox(stub), stub));
-  }
+  if (stub->indexed && std::equal(held, held + 4, stub->indexBox)) return;
+  markWaiting(stub);
   std::copy(held, held + 4, stub->indexBox);
   stub->indexed = true;
-  tree_.insert(Value(box, stub));
 }
 
 void AcDbSpatialIndex::remove(AcDbStub* stub) {
   if (!stub->indexed) return;
-  tree_.remove(Value(heldBox(stub), stub));
+  markWaiting(stub);
   stub->indexed = false;
+}
+
+void AcDbSpatialIndex::flush() const {
+  if (waiting_.empty()) return;
+  if (waiting_.size() >= kPackAtLeast && waiting_.size() * kPackShare >= tree_.size()) {
+    std::vector<Value> values;
+    values.reserve(tree_.size() + waiting_.size());
+    for (const Value& v : tree_)
+      if (!v.second->indexWaiting) values.push_back(v);
+    for (const Waiting& w : waiting_) {
+      w.stub->indexWaiting = false;
+      if (w.stub->indexed) values.emplace_back(heldBox(w.stub), w.stub);
+    }
+    tree_ = Tree(values.begin(), values.end());
+  } else {
+    for (const Waiting& w : waiting_) {
+      w.stub->indexWaiting = false;
+      if (w.inTree) tree_.remove(Value(w.box, w.stub));
+      if (w.stub->indexed) tree_.insert(Value(heldBox(w.stub), w.stub));
+    }
+  }
+  waiting_.clear();
 }
 
 void AcDbSpatialIndex::rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtents>>& entries) {
@@ -60,10 +95,12 @@ void AcDbSpatialIndex::rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtent
     stub->indexBox[3] = box.max_corner().get<1>();
     values.emplace_back(box, stub);
   }
-  tree_ = decltype(tree_)(values.begin(), values.end());
+  tree_ = Tree(values.begin(), values.end());
 }
 
 void AcDbSpatialIndex::clear() {
   for (const Value& v : tree_) v.second->indexed = false;
+  for (const Waiting& w : waiting_) w.stub->indexed = w.stub->indexWaiting = false;
+  waiting_.clear();
   tree_.clear();
 }

@@ -1,6 +1,9 @@
 // The spatial index of a database: an R-tree of the plan boxes of model-space entities, with the
-// box each entity was entered with kept in its stub, so that a changed box replaces the old one
-// exactly and an unchanged one costs a comparison.
+// box each entity is to have kept in its stub, so that an unchanged box costs a comparison.
+// Changes wait until the next query: a run of edits with no query between them (a batch of
+// beams resized, a floor drawn) reaches the tree at once, one by one when they are few and by
+// packing the whole tree again when they are many, which also leaves the tree as tight as a
+// drawing loaded from its file has it.
 // Boxes are compared in plan (x, y); touching boxes meet.
 #pragma once
 #include <utility>
@@ -25,25 +28,41 @@ class AcDbSpatialIndex {
   void remove(AcDbStub* stub);
   bool contains(const AcDbStub* stub) const;
   // Calls found(stub) for each entity whose box meets the plan box (touching counts), straight
-  // from the tree: no list of hits is made on the way.
+  // from the tree: no list of hits is made on the way. Waiting changes reach the tree first.
   template <class F>
   void query(const AcDbExtents& box, F found) const {
     Box b;
     if (!toBox(box, b)) return;
+    flush();
     tree_.query(boost::geometry::index::intersects(b),
                 boost::make_function_output_iterator([&found](const Value& v) { found(v.second); }));
   }
   // Replaces the whole content (bulk loading, faster than one insertion at a time).
   void rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtents>>& entries);
-  size_t size() const { return tree_.size(); }
+  size_t size() const {
+    flush();
+    return tree_.size();
+  }
   void clear();
 
  private:
   using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
   using Box = boost::geometry::model::box<Point>;
   using Value = std::pair<Box, AcDbStub*>;
+  using Tree = boost::geometry::index::rtree<Value, boost::geometry::index::rstar<32>>;
+  // An entity whose box changed since the tree last saw it, with the entry the tree holds for
+  // it (none when it was not in the tree).
+  struct Waiting {
+    AcDbStub* stub;
+    bool inTree;
+    Box box;
+  };
   static bool toBox(const AcDbExtents& e, Box& out);
   static Box heldBox(const AcDbStub* stub);
+  void markWaiting(AcDbStub* stub);
+  // Brings the tree in line with the stubs.
+  void flush() const;
 
-  boost::geometry::index::rtree<Value, boost::geometry::index::rstar<32>> tree_;
+  mutable Tree tree_;
+  mutable std::vector<Waiting> waiting_;
 };

@@ -72,6 +72,51 @@ TEST(SpatialIndex, AgreesWithAScanOnRandomBoxes) {
   EXPECT_GT(total, 200u);  // the queries did find things
 }
 
+// Changes reach the index at the next query, one by one when few and by packing the tree when
+// many; an entity changed several times between queries (moved away and back, erased and
+// brought back) is found where it stands at the query.
+TEST(SpatialIndex, AgreesWithAScanWhateverRunOfChangesCameBeforeTheQuery) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> pos(0, 1000), size(0, 60);
+  std::uniform_int_distribution<int> action(0, 9);
+  auto randomBox = [&] {
+    double x = pos(rng), y = pos(rng);
+    return AcDbExtents({x, y, 0}, {x + size(rng), y + size(rng), 0});
+  };
+  AcDbDatabase db;
+  std::vector<AcDbObjectId> ids;
+  auto add = [&] {
+    AcDbExtents b = randomBox();
+    ids.push_back(addBox(db, b.minPoint().x, b.minPoint().y, b.maxPoint().x, b.maxPoint().y));
+  };
+  for (int i = 0; i < 400; ++i) add();
+  std::uniform_int_distribution<size_t> pick(0, 1 << 30);
+  for (int run : {1, 3, 40, 70, 500, 2, 1000, 1}) {
+    for (int c = 0; c < run; ++c) {
+      const AcDbObjectId id = ids[pick(rng) % ids.size()];
+      const int a = action(rng);
+      if (a == 0) {
+        add();
+        continue;
+      }
+      AcDbObject* o = nullptr;
+      ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(o, id, AcDb::kForWrite, true));
+      if (a == 1) {
+        o->erase(!o->isErased());
+      } else if (auto* b = TestBox::cast(o); b && !o->isErased()) {
+        AcDbExtents e = randomBox();
+        b->setBox(e.minPoint().x, e.minPoint().y, e.maxPoint().x, e.maxPoint().y);
+      }
+      o->close();
+    }
+    for (int q = 0; q < 25; ++q) {
+      AcDbExtents box = randomBox();
+      box.expandBy(q % 5 == 0 ? 200 : 0);
+      ASSERT_EQ(bruteForce(db, box), indexed(db, box)) << "after a run of " << run << ", query " << q;
+    }
+  }
+}
+
 TEST(SpatialIndex, TouchingCountsAndBoxlessEntitiesAreLeftOut) {
   AcDbDatabase db;
   AcDbObjectId a = addBox(db, 0, 0, 10, 10);
