@@ -342,10 +342,20 @@ int GetObjInAll(const std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>>&
 int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObjectId>& out) {
   if (!db || box.isEmpty()) return 0;
   AcDbObjectIdArray hits = db->queryBox(box);
-  std::vector<AcDbObjectId> sorted(hits.begin(), hits.end());
-  // Entities are appended with rising handles, so handle order is drawing order.
-  std::sort(sorted.begin(), sorted.end(), [](AcDbObjectId a, AcDbObjectId b) { return a.handle().value() < b.handle().value(); });
-  for (AcDbObjectId id : sorted) out.append(id);
+  // Entities are appended with rising handles, so handle order is drawing order. Each handle is
+  // read once, not at every comparison.
+  std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> sorted;
+  sorted.reserve(static_cast<size_t>(hits.length()));
+  for (const AcDbObjectId& id : hits) sorted.emplace_back(id.handle().value(), id);
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The callers open the hits next: the objects are fetched together here, not one at a time.
+  for (const auto& hit : sorted)
+    if (const AcDbStub* stub = hit.second.stub()) {
+      __builtin_prefetch(stub->object);
+      __builtin_prefetch(reinterpret_cast<const char*>(stub->object) + 64);
+    }
+  out.setPhysicalLength(out.length() + static_cast<int>(sorted.size()));
+  for (const auto& hit : sorted) out.append(hit.second);
   return 1;
 }
 
