@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "KxBaseClass/KxCommon.h"
 #include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxArxBase/TKxAcDbOpenAcTion.h"
@@ -50,9 +52,12 @@ namespace {
 
 constexpr double kTwoPi = 6.28318530717958647692;
 
+// Stretches of a border's parameter. A cutter gives at most two, so a few cutters stay off the heap.
+using Stretches = boost::container::small_vector<std::pair<double, double>, 8>;
+
 // Where a cutter lies on a, as stretches of a's parameter (0 at its begin, 1 at its end, in
 // proportion to length), clipped to [0, 1]; none when the cutter is not on a's line or circle.
-void coverOf(const CGeBorder& a, const CGeBorder& k, double tol, std::vector<std::pair<double, double>>& out) {
+void coverOf(const CGeBorder& a, const CGeBorder& k, double tol, Stretches& out) {
   if (k.IsNull() || k.IsArc() != a.IsArc()) return;
   const AcGePoint3d b = a.GetPointBegin(), e = a.GetPointEnd();
   const AcGePoint3d kb = k.GetPointBegin(), ke = k.GetPointEnd();
@@ -88,25 +93,18 @@ void coverOf(const CGeBorder& a, const CGeBorder& k, double tol, std::vector<std
   clip((from - kTwoPi) / sweep, (from - kTwoPi + kSweep) / sweep);
 }
 
-}  // namespace
-
-int CGeLineOpr::Subtract(const CGeBorder& a, const CGeBorder& cutter, CArray<CGeBorder>& out, double tol) {
-  CArray<CGeBorder> one;
-  one.Add(cutter);
-  return Subtract(a, one, out, tol);
-}
-
-int CGeLineOpr::Subtract(const CGeBorder& a, const CArray<CGeBorder>& cutters, CArray<CGeBorder>& out, double tol) {
+// What the cutters leave of a (see Subtract).
+int subtract(const CGeBorder& a, const CGeBorder* cutters, INT_PTR count, CArray<CGeBorder>& out, double tol) {
   out.RemoveAll();
   if (a.IsNull()) return 0;
   const double len = a.GetLength();
-  std::vector<std::pair<double, double>> covers, kept;
-  for (int i = 0; i < static_cast<int>(cutters.GetSize()); ++i) coverOf(a, cutters[i], tol, covers);
+  Stretches covers, kept;
+  for (INT_PTR i = 0; i < count; ++i) coverOf(a, cutters[i], tol, covers);
   for (const auto& c : covers)
     if ((c.second - c.first) * len > tol) kept.push_back(c);
   std::sort(kept.begin(), kept.end());
   // The uncovered stretches between the merged covers.
-  std::vector<std::pair<double, double>> gaps;
+  Stretches gaps;
   double at = 0;
   for (const auto& c : kept) {
     if (c.first > at) gaps.emplace_back(at, c.first);
@@ -125,6 +123,20 @@ int CGeLineOpr::Subtract(const CGeBorder& a, const CArray<CGeBorder>& cutters, C
     out.Add(piece);
   }
   return 1;
+}
+
+}  // namespace
+
+int CGeLineOpr::Subtract(const CGeBorder& a, const CGeBorder& cutter, CArray<CGeBorder>& out, double tol) {
+  // A copy: the cutter may be one of out's own, which is emptied first.
+  const CGeBorder k = cutter;
+  return subtract(a, &k, 1, out, tol);
+}
+
+int CGeLineOpr::Subtract(const CGeBorder& a, const CArray<CGeBorder>& cutters, CArray<CGeBorder>& out, double tol) {
+  // Cutters that are out itself are gone once out is emptied.
+  if (&cutters == &out) return subtract(a, nullptr, 0, out, tol);
+  return subtract(a, cutters.GetData(), cutters.GetSize(), out, tol);
 }
 
 int CGeLineOpr::GetBorderInsectPt(const CArray<CGeBorder>& borders, AcArray<AcGePoint3d>& points, AcArray<AcGeVector3d>& vectors,
