@@ -1,10 +1,13 @@
 // Beams from drawn geometry: the finishing step of the drawing commands (the elevation bar's value,
 // the text position), and the overlap clean-up that cuts a new beam back where beams already in
 // the drawing cover it, with the rules of which beams may cut each other.
+#include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
+#include "KxAcEntBase/KxAcOneLineEnt.h"
 #include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
@@ -40,34 +43,68 @@ constexpr double kProposedAngTol = 0.001;
 constexpr int kClockSearch = 11, kClockCut = 12;
 constexpr int kCantileverStart = 1, kCantileverEnd = 2;
 
+// An entity with a centre line around the new beam, which may cover it: that line and whether it
+// is of the new beam's own class, read in one open.
+struct Neighbour {
+  AcDbObjectId id;
+  CGeBorder border;
+  bool ownClass = false;
+  // Whether the operation of the beam's component type serves it: -1 until first asked.
+  int served = -1;
+};
+
 // The beams around the new one that may cover it: the entities the spatial index gives for the
 // band, in drawing order, that the operation of the beam's component type serves. A beam of the
 // new beam's own class is taken as well, so that none is missed where that operation does not
 // (yet) tell its entities; an operation that answers agrees with its class.
-void candidatesOf(AcDbObjectId beam, const AcDbPolyline& band, AcArray<AcDbObjectId>& out) {
-  AcRxClass* own = nullptr;
-  {
-    BeamOpen b(beam, AcDb::kForRead, __FILE__, __LINE__);
-    if (!b) return;
-    own = b->isA();
-  }
-  int type = 0;
-  GetLiangComType(beam, type);
-  const int kind = CRegistOpSingle::GetOpType(CRegistOpSingle::GetMeByComType(type));
-  AcArray<AcDbObjectId> near, served;
-  YvPubFun::GetObjInPerhaps(KxFun::ent::GetDbFromId(beam), band, near);
-  if (kind >= 0) YvPubFun::GetObjsSuitGjOp(kind, near, served);
-  const std::unordered_set<AcDbObjectId> byOp(served.begin(), served.end());
-  for (const AcDbObjectId& id : near) {
-    bool take = byOp.count(id) != 0;
-    if (!take) {
-      TKxAcDbOpenAcTion<AcDbEntity> ent(id, AcDb::kForRead, __FILE__, __LINE__);
-      take = ent && ent->isA() == own;
+//
+// Only entities with a centre line can take a part of the beam's, so the others are left out at
+// once. Whether the operation serves one is asked only when its centre line covers a part (see
+// takes): most neighbours merely meet the beam, and the answer costs an open.
+class Neighbours {
+ public:
+  Neighbours(AcDbObjectId beam, AcRxClass* own, const AcDbPolyline& band) {
+    int type = 0;
+    GetLiangComType(beam, type);
+    const int kind = CRegistOpSingle::GetOpType(CRegistOpSingle::GetMeByComType(type));
+    op_ = kind >= 0 ? CRegistOpSingle::GetMe(kind) : nullptr;
+    AcArray<AcDbObjectId> near;
+    YvPubFun::GetObjInPerhaps(KxFun::ent::GetDbFromId(beam), band, near);
+    AcArray<AcDbObjectId> lined;
+    list_.reserve(static_cast<size_t>(near.length()));
+    for (const AcDbObjectId& id : near) {
+      TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+      if (!ent) continue;
+      Neighbour n;
+      n.id = id;
+      n.border = ent->GetBorder();
+      n.border.SetAttachObj(id);
+      n.ownClass = ent->isA() == own;
+      list_.push_back(n);
+      lined.append(id);
     }
-    if (take) out.append(id);
+    // Sub-entities are left out by id alone, so before or after the other tests alike.
+    KckjPubFun::RemoveKcSubEnt(lined);
+    if (lined.length() != static_cast<int>(list_.size())) {
+      const std::unordered_set<AcDbObjectId> keep(lined.begin(), lined.end());
+      list_.erase(std::remove_if(list_.begin(), list_.end(), [&keep](const Neighbour& n) { return keep.count(n.id) == 0; }),
+                  list_.end());
+    }
   }
-  KckjPubFun::RemoveKcSubEnt(out);
-}
+
+  std::vector<Neighbour>& list() { return list_; }
+
+  // Whether n is one of the beams that may cover the new one.
+  bool takes(Neighbour& n) const {
+    if (n.ownClass) return true;
+    if (n.served < 0) n.served = op_ && op_->IsOpEntity(n.id) ? 1 : 0;
+    return n.served != 0;
+  }
+
+ private:
+  CGjOp* op_ = nullptr;
+  std::vector<Neighbour> list_;
+};
 
 // Gives a piece of p what p's stored record holds (elevations, and the cantilevers of the ends
 // the piece keeps), then its text position for those elevations.
@@ -181,9 +218,15 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   kept.setLogicalLength(0);
   if (!KxFun::ent::IsObjectValid(id)) return;
   kept.append(id);
+  // What is neither a beam nor a lintel has nothing around it to take; a lintel is not cut.
+  AcRxClass* own = nullptr;
+  CGeBorder whole;
   {
-    TKxAcDbOpenAcTion<CKxAcGuoLiang> lintel(id, AcDb::kForRead, __FILE__, __LINE__);
-    if (lintel) return;
+    BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!beam || CKxAcGuoLiang::cast(beam.get())) return;
+    own = beam->isA();
+    whole = beam->GetBorder();
+    whole.SetAttachObj(id);
   }
   if (HasZZInGroup(id)) return;
   AcArray<AcGePoint3d> points;
@@ -195,28 +238,31 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   if (!KxPoly::AssignPoly(flat, bulges, band)) return;
 
   kxcommon::BeginClock(kClockSearch);
-  AcArray<AcDbObjectId> candidates;
-  candidatesOf(id, band, candidates);
+  Neighbours neighbours(id, own, band);
   kxcommon::EndClock(kClockSearch);
 
-  AcArray<AcDbObjectId> working, erase;
-  working.append(id);
+  // The standing pieces of the beam with their centre lines, read once when each is made.
+  struct Piece {
+    AcDbObjectId id;
+    CGeBorder border;
+  };
+  std::vector<Piece> working{{id, whole}};
+  AcArray<AcDbObjectId> erase;
+  CArray<CGeBorder> rest;
   kxcommon::BeginClock(kClockCut);
-  for (const AcDbObjectId& e : candidates) {
-    if (e == id) continue;
-    const CGeBorder eb = CGeLineOpr::CreateBorder(e);
-    for (int i = 0; i < working.length();) {
-      const AcDbObjectId p = working[i];
+  for (Neighbour& e : neighbours.list()) {
+    if (e.id == id) continue;
+    for (size_t i = 0; i < working.size();) {
+      const Piece p = working[i];
       AcArray<AcDbObjectId> pieces;
-      const CGeBorder pb = CGeLineOpr::CreateBorder(p);
-      CArray<CGeBorder> rest;
-      if (p == e || !takesPart(pb, eb, rest) || !CanCutEachOtherById(e, p) || !cutBy(p, pb, rest, pieces)) {
+      if (p.id == e.id || !takesPart(p.border, e.border, rest) || !neighbours.takes(e) || !CanCutEachOtherById(e.id, p.id) ||
+          !cutBy(p.id, p.border, rest, pieces)) {
         ++i;
         continue;
       }
-      working.append(pieces);
-      erase.append(p);
-      working.removeAt(i);
+      for (const AcDbObjectId& piece : pieces) working.push_back({piece, CGeLineOpr::CreateBorder(piece)});
+      erase.append(p.id);
+      working.erase(working.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
   kxcommon::EndClock(kClockCut);
@@ -225,7 +271,8 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
     DissolveLiangGroup(p);
     KxFun::ent::Erase(p, true);
   }
-  kept = working;
+  kept.setLogicalLength(0);
+  for (const Piece& p : working) kept.append(p.id);
 }
 
 void CCompLogicLiang::CutOverlapLiangs(AcArray<AcDbObjectId>& ids) {
