@@ -349,11 +349,12 @@ int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObject
   for (const AcDbObjectId& id : hits) sorted.emplace_back(id.handle().value(), id);
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // The callers open the hits next: the objects are fetched together here, not one at a time.
-  for (const auto& hit : sorted)
-    if (const AcDbStub* stub = hit.second.stub()) {
-      __builtin_prefetch(stub->object);
-      __builtin_prefetch(reinterpret_cast<const char*>(stub->object) + 64);
-    }
+  for (const auto& hit : sorted) {
+    const AcDbStub* stub = hit.second.stub();
+    if (!stub || !stub->object) continue;
+    __builtin_prefetch(stub->object);
+    __builtin_prefetch(reinterpret_cast<const char*>(stub->object) + 64);
+  }
   out.setPhysicalLength(out.length() + static_cast<int>(sorted.size()));
   for (const auto& hit : sorted) out.append(hit.second);
   return 1;
