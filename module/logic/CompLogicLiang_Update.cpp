@@ -2,6 +2,7 @@
 // position, layer display and span widths, for one beam or a list; and the removal of groups
 // left with a single beam, with the overlap trimming that follows it.
 #include <cmath>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -49,12 +50,16 @@ int layerDisplayFlags(int comType, int& flags) {
 
 int comTypeOf(int comId) { return CYvComponentManager::Instance()->GetComType(comId); }
 
-// The class of each id's object (null where it cannot be opened), read once for the four kinds.
-std::vector<AcRxClass*> classesOf(const AcArray<AcDbObjectId>& ids) {
+// The class of each id's object (null where it cannot be opened), read once for the four kinds;
+// and whether any of them keeps records of haunches at columns.
+std::vector<AcRxClass*> classesOf(const AcArray<AcDbObjectId>& ids, bool& haunchRecords) {
   std::vector<AcRxClass*> out(static_cast<size_t>(ids.length()), nullptr);
+  haunchRecords = false;
   for (int i = 0; i < ids.length(); ++i) {
     BeamOpen beam(ids[i], AcDb::kForRead, __FILE__, __LINE__);
-    if (beam) out[static_cast<size_t>(i)] = beam->isA();
+    if (!beam) continue;
+    out[static_cast<size_t>(i)] = beam->isA();
+    if (beam->GetJYRecordCount() > 0) haunchRecords = true;
   }
   return out;
 }
@@ -84,6 +89,8 @@ void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, const std::vector<A
     if (take) out.append(id);
   }
 }
+
+int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<std::optional<int>>& beamComIds);
 
 // The plan length of the centre line; 0 when the id gives no border.
 double planLength(AcDbObjectId id) {
@@ -143,7 +150,8 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
 int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
   const BatchAnswers::Scope answers;
   AcArray<AcDbObjectId> plain, rings, lintels, concealed;
-  const std::vector<AcRxClass*> classes = classesOf(ids);
+  bool haunchRecords = false;
+  const std::vector<AcRxClass*> classes = classesOf(ids, haunchRecords);
   beamsOfKind(kKindLiang, ids, classes, plain);
   beamsOfKind(kKindQuanLiang, ids, classes, rings);
   beamsOfKind(kKindGuoLiang, ids, classes, lintels);
@@ -159,17 +167,20 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
       if (!ring.count(id)) alongWalls.append(id);
     if (alongWalls.length()) UpdateAttachQiangAll(alongWalls);
   }
-  if (plain.length()) {
+  // The columns are looked for only where a beam keeps a haunch record to check against them.
+  if (plain.length() && haunchRecords) {
     AcArray<AcDbObjectId> columns;
     YvPubFun::GetObjsOfComtype(KxFun::ent::GetDbFromId(plain[0]), AcArray<int>{kTypeColumn}, columns);
     UpdateJiaYeCommZhu(plain, columns);
   }
 
   int result = 1;
+  std::vector<std::optional<int>> comIds(static_cast<size_t>(ids.length()));
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
     int comId = -1;
     if (!GetLiangComId(id, comId)) continue;
+    comIds[static_cast<size_t>(i)] = comId;
     const int type = comTypeOf(comId);
     int ok = 1;
     if (flags & kUpdSize) ok = type == kTypeGuoLiang ? UpdateSizeInfo_GL(id) : UpdateSizeInfo(id);
@@ -201,7 +212,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
       beam->SetJZBZ(text);
     }
   }
-  UpdateZZKuaWidth(ids);
+  zzKuaWidth(ids, comIds);
   if (flags & kUpdSingleGroups) RemoveSingleGroups(ids);
   return result;
 }
@@ -246,12 +257,16 @@ double CCompLogicLiang::GetTextOffset(double a, double b, double elevation) {
   return m > 400 ? 400 * d : d * m;
 }
 
-int CCompLogicLiang::UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids) {
+namespace {
+
+// The span widths of the groups of the ids, with each id's component as read (none: the id
+// gives no beam).
+int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<std::optional<int>>& beamComIds) {
   std::vector<std::pair<AcDbObjectId, int>> pairs;
   std::set<AcDbObjectId> seen;
   for (int i = 0; i < ids.length(); ++i) {
-    int comId = -1;
-    if (!GetLiangComId(ids[i], comId)) continue;
+    if (!beamComIds[static_cast<size_t>(i)]) continue;
+    const int comId = *beamComIds[static_cast<size_t>(i)];
     AcDbObjectId group;
     AcArray<AcDbObjectId> members;
     if (!GroupFun::GetGroup(ids[i], group, members)) continue;
@@ -281,6 +296,17 @@ int CCompLogicLiang::UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids) {
   if (!db) db = acdbHostApplicationServices()->workingDatabase();
   ComAct::RefreshJZBZOfComId(db, comIds);
   return 1;
+}
+
+}  // namespace
+
+int CCompLogicLiang::UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids) {
+  std::vector<std::optional<int>> comIds(static_cast<size_t>(ids.length()));
+  for (int i = 0; i < ids.length(); ++i) {
+    int comId = -1;
+    if (GetLiangComId(ids[i], comId)) comIds[static_cast<size_t>(i)] = comId;
+  }
+  return zzKuaWidth(ids, comIds);
 }
 
 int CCompLogicLiang::RemoveSingleGroups(const AcArray<AcDbObjectId>& ids) {
