@@ -43,68 +43,51 @@ constexpr double kProposedAngTol = 0.001;
 constexpr int kClockSearch = 11, kClockCut = 12;
 constexpr int kCantileverStart = 1, kCantileverEnd = 2;
 
-// An entity with a centre line around the new beam, which may cover it: that line and whether it
-// is of the new beam's own class, read in one open.
+// A beam around the new one that may cover it, with its centre line.
 struct Neighbour {
   AcDbObjectId id;
   CGeBorder border;
-  bool ownClass = false;
-  // Whether the operation of the beam's component type serves it: -1 until first asked.
-  int served = -1;
 };
 
 // The beams around the new one that may cover it: the entities the spatial index gives for the
 // band, in drawing order, that the operation of the beam's component type serves. A beam of the
 // new beam's own class is taken as well, so that none is missed where that operation does not
-// (yet) tell its entities; an operation that answers agrees with its class.
-//
-// Only entities with a centre line can take a part of the beam's, so the others are left out at
-// once. Whether the operation serves one is asked only when its centre line covers a part (see
-// takes): most neighbours merely meet the beam, and the answer costs an open.
-class Neighbours {
- public:
-  Neighbours(AcDbObjectId beam, AcRxClass* own, const AcDbPolyline& band) {
-    int type = 0;
-    GetLiangComType(beam, type);
-    const int kind = CRegistOpSingle::GetOpType(CRegistOpSingle::GetMeByComType(type));
-    op_ = kind >= 0 ? CRegistOpSingle::GetMe(kind) : nullptr;
-    AcArray<AcDbObjectId> near;
-    YvPubFun::GetObjInPerhaps(KxFun::ent::GetDbFromId(beam), band, near);
-    AcArray<AcDbObjectId> lined;
-    list_.reserve(static_cast<size_t>(near.length()));
-    for (const AcDbObjectId& id : near) {
+// (yet) tell its entities; an operation that answers agrees with its class. Each comes with its
+// centre line, read in the same open; an entity without one cannot take a part of the beam's and
+// is left out at once, before the operation is asked about it.
+void neighboursOf(AcDbObjectId beam, AcRxClass* own, const AcDbPolyline& band, std::vector<Neighbour>& out) {
+  int type = 0;
+  GetLiangComType(beam, type);
+  const int kind = CRegistOpSingle::GetOpType(CRegistOpSingle::GetMeByComType(type));
+  CGjOp* op = kind >= 0 ? CRegistOpSingle::GetMe(kind) : nullptr;
+  AcArray<AcDbObjectId> near, taken;
+  YvPubFun::GetObjInPerhaps(KxFun::ent::GetDbFromId(beam), band, near);
+  out.reserve(static_cast<size_t>(near.length()));
+  for (const AcDbObjectId& id : near) {
+    Neighbour n{id, CGeBorder()};
+    bool ownClass = false;
+    {
       TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(id, AcDb::kForRead, __FILE__, __LINE__);
       if (!ent) continue;
-      Neighbour n;
-      n.id = id;
-      n.border = ent->GetBorder();
-      n.border.SetAttachObj(id);
-      n.ownClass = ent->isA() == own;
-      list_.push_back(n);
-      lined.append(id);
+      ownClass = ent->isA() == own;
+      if (ownClass) {
+        n.border = ent->GetBorder();
+        n.border.SetAttachObj(id);
+      }
     }
-    // Sub-entities are left out by id alone, so before or after the other tests alike.
-    KckjPubFun::RemoveKcSubEnt(lined);
-    if (lined.length() != static_cast<int>(list_.size())) {
-      const std::unordered_set<AcDbObjectId> keep(lined.begin(), lined.end());
-      list_.erase(std::remove_if(list_.begin(), list_.end(), [&keep](const Neighbour& n) { return keep.count(n.id) == 0; }),
-                  list_.end());
+    if (!ownClass) {
+      if (!op || !op->IsOpEntity(id)) continue;
+      n.border = CGeLineOpr::CreateBorder(id);
     }
+    out.push_back(n);
+    taken.append(id);
   }
-
-  std::vector<Neighbour>& list() { return list_; }
-
-  // Whether n is one of the beams that may cover the new one.
-  bool takes(Neighbour& n) const {
-    if (n.ownClass) return true;
-    if (n.served < 0) n.served = op_ && op_->IsOpEntity(n.id) ? 1 : 0;
-    return n.served != 0;
+  KckjPubFun::RemoveKcSubEnt(taken);
+  if (taken.length() != static_cast<int>(out.size())) {
+    const std::unordered_set<AcDbObjectId> keep(taken.begin(), taken.end());
+    out.erase(std::remove_if(out.begin(), out.end(), [&keep](const Neighbour& n) { return keep.count(n.id) == 0; }), out.end());
   }
-
- private:
-  CGjOp* op_ = nullptr;
-  std::vector<Neighbour> list_;
-};
+}
 
 // Gives a piece of p what p's stored record holds (elevations, and the cantilevers of the ends
 // the piece keeps), then its text position for those elevations.
@@ -238,7 +221,8 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   if (!KxPoly::AssignPoly(flat, bulges, band)) return;
 
   kxcommon::BeginClock(kClockSearch);
-  Neighbours neighbours(id, own, band);
+  std::vector<Neighbour> neighbours;
+  neighboursOf(id, own, band, neighbours);
   kxcommon::EndClock(kClockSearch);
 
   // The standing pieces of the beam with their centre lines, read once when each is made.
@@ -250,12 +234,12 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   AcArray<AcDbObjectId> erase;
   CArray<CGeBorder> rest;
   kxcommon::BeginClock(kClockCut);
-  for (Neighbour& e : neighbours.list()) {
+  for (const Neighbour& e : neighbours) {
     if (e.id == id) continue;
     for (size_t i = 0; i < working.size();) {
       const Piece p = working[i];
       AcArray<AcDbObjectId> pieces;
-      if (p.id == e.id || !takesPart(p.border, e.border, rest) || !neighbours.takes(e) || !CanCutEachOtherById(e.id, p.id) ||
+      if (p.id == e.id || !takesPart(p.border, e.border, rest) || !CanCutEachOtherById(e.id, p.id) ||
           !cutBy(p.id, p.border, rest, pieces)) {
         ++i;
         continue;
