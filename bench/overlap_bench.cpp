@@ -3,9 +3,12 @@
 //  - the finishing step of a drawing command over new beams, one for every ten bays, each laid
 //    half a bay along a beam already there, so that every one is cut back;
 //  - the batch update with 0x10 over every loose beam of the floor, where one bay edge in four
-//    carries a second beam shifted half a bay along it.
+//    carries a second beam shifted half a bay along it; once with the floor's entity operations
+//    alone, once with the module started as the host starts it, whose own beam operations then
+//    answer which entities a beam's type serves.
 // Both report the time per beam, which should not grow with the floor.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <memory>
@@ -18,14 +21,40 @@
 #include "KxProjectDb/ProjectData.h"
 #include "arx/AcArray.h"
 #include "arx/db/Database.h"
+#include "arx/rx/AcRx.h"
+#include "mfc/WinDef.h"
 #include "logic/CompLogicLiang.h"
 #include "testkit/FloorBuilder.h"
 #include "testkit/ProjectBuilder.h"
 #include "testkit/TestKit.h"
 
+extern "C" BOOL DllMain(HINSTANCE, DWORD, void*);
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode, void*);
+
 namespace {
 
 constexpr double kBay = 6000;
+
+// The module, linked into the benchmark, started as the host starts it and unloaded at the end.
+class StartedModule {
+ public:
+  StartedModule() {
+    DllMain(instance(), DLL_PROCESS_ATTACH, nullptr);
+    acrxEntryPoint(AcRx::kInitAppMsg, instance());
+  }
+  ~StartedModule() {
+    acrxEntryPoint(AcRx::kUnloadAppMsg, instance());
+    DllMain(instance(), DLL_PROCESS_DETACH, nullptr);
+  }
+  StartedModule(const StartedModule&) = delete;
+  StartedModule& operator=(const StartedModule&) = delete;
+
+ private:
+  static HINSTANCE instance() {
+    static void* self = dlopen(nullptr, RTLD_NOW);
+    return reinterpret_cast<HINSTANCE>(self);
+  }
+};
 
 // The side of a square floor with about that many entities: a bay holds about seven (an axis
 // share, a column, two walls, two openings, two beams).
@@ -106,9 +135,11 @@ void BM_FinishDrawnBeams(benchmark::State& state) {
   finish(state, beams, f.entities);
 }
 
-void BM_BatchUpdateCutsLooseBeams(benchmark::State& state) {
+void batchUpdateCutsLooseBeams(benchmark::State& state, bool module) {
   testkit::loadProject();
   RegisterFloorEntityOps();
+  std::unique_ptr<StartedModule> started;
+  if (module) started = std::make_unique<StartedModule>();
   int64_t beams = 0;
   int entities = 0;
   for (auto _ : state) {
@@ -124,11 +155,16 @@ void BM_BatchUpdateCutsLooseBeams(benchmark::State& state) {
     f.reset();
     state.ResumeTiming();
   }
+  started.reset();
   finish(state, beams, entities);
 }
 
+void BM_BatchUpdateCutsLooseBeams(benchmark::State& state) { batchUpdateCutsLooseBeams(state, false); }
+void BM_BatchUpdateCutsLooseBeamsWithModule(benchmark::State& state) { batchUpdateCutsLooseBeams(state, true); }
+
 BENCHMARK(BM_FinishDrawnBeams)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BatchUpdateCutsLooseBeams)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BatchUpdateCutsLooseBeamsWithModule)->Apply(benchscale::atFloorSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
