@@ -343,9 +343,10 @@ int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObject
   if (!db || box.isEmpty()) return 0;
   AcDbObjectIdArray hits = db->queryBox(box);
   // Entities are appended with rising handles, so handle order is drawing order. Each handle is
-  // read once, not at every comparison.
+  // read once, not at every comparison, and the records holding them are fetched together.
   std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> sorted;
   sorted.reserve(static_cast<size_t>(hits.length()));
+  for (const AcDbObjectId& id : hits) __builtin_prefetch(id.stub());
   for (const AcDbObjectId& id : hits) sorted.emplace_back(id.handle().value(), id);
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   // The callers open the hits next: the objects are fetched together here, not one at a time.
