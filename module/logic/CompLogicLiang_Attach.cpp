@@ -6,7 +6,15 @@
 #include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#endif
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
 
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcJieYe.h"
@@ -179,37 +187,83 @@ class ListIndex {
 
 // Borders prepared once for many beams: their positions grouped by the object they belong to,
 // and the widest reach of any of them, so that one box around a beam's middle finds every border
-// that can be its candidate.
+// that can be its candidate. The objects' plan boxes, as the drawing's spatial index holds them,
+// go into a tree of the index's own, so that a batch asks the drawing once and not at every beam:
+// walls and openings do not change while their beams are attached, and the tree answers as the
+// index would.
 class BorderIndex {
  public:
   explicit BorderIndex(const CArray<CGeBorder>& borders) : borders_(borders) {
+    std::vector<AcDbObjectId> objects;
     for (int i = 0; i < static_cast<int>(borders.GetSize()); ++i) {
-      byObject_[borders[i].GetAttachObj()].push_back(i);
+      auto [it, fresh] = byObject_.try_emplace(borders[i].GetAttachObj());
+      if (fresh) objects.push_back(it->first);
+      it->second.push_back(i);
       reach_ = std::max(reach_, borders[i].GetTag1() + kReach);
     }
+    std::vector<Entry> entries;
+    for (const AcDbObjectId& id : objects) {
+      Box box;
+      if (indexedBox(id, box)) entries.emplace_back(box, id);
+    }
+    tree_ = Tree(entries.begin(), entries.end());
   }
   bool holds(AcDbObjectId id) const { return byObject_.count(id) != 0; }
   // The borders of the objects near mid, in their order in the whole array (out is replaced).
-  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& out) const {
+  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& out) {
     out.SetSize(0);
     if (!db || byObject_.empty()) return;
     const double r = reach_ + kMeetTol;
-    AcArray<AcDbObjectId> hits;
-    YvPubFun::GetObjInPerhaps(db, AcDbExtents(AcGePoint3d(mid.x - r, mid.y - r, 0), AcGePoint3d(mid.x + r, mid.y + r, 0)), hits);
-    std::vector<int> found;
-    for (int i = 0; i < hits.length(); ++i) {
-      auto it = byObject_.find(hits[i]);
-      if (it != byObject_.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+    const AcDbExtents window(AcGePoint3d(mid.x - r, mid.y - r, 0), AcGePoint3d(mid.x + r, mid.y + r, 0));
+    // The drawing's index takes its waiting changes at the first beam, as when every beam asked
+    // it, so that what it holds afterwards is the same.
+    if (asked_.insert(db).second) {
+      AcArray<AcDbObjectId> hits;
+      YvPubFun::GetObjInPerhaps(db, window, hits);
     }
+    Box w;
+    if (!toBox(window, w)) return;
+    std::vector<int> found;
+    tree_.query(boost::geometry::index::intersects(w), boost::make_function_output_iterator([&](const Entry& e) {
+                  if (e.second.database() != db) return;
+                  const std::vector<int>& at = byObject_.find(e.second)->second;
+                  found.insert(found.end(), at.begin(), at.end());
+                }));
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     for (int i : found) out.Add(borders_[i]);
   }
 
  private:
+  using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+  using Box = boost::geometry::model::box<Point>;
+  using Entry = std::pair<Box, AcDbObjectId>;
+  using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
+
+  // A plan box as the index takes one: not empty, with finite corners.
+  static bool toBox(const AcDbExtents& e, Box& out) {
+    if (e.isEmpty()) return false;
+    const AcGePoint3d &a = e.minPoint(), &b = e.maxPoint();
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
+    out = Box(Point(a.x, a.y), Point(b.x, b.y));
+    return true;
+  }
+  // The box the drawing's index holds for the entity: a standing model-space entity with
+  // extents; false for one the index does not hold.
+  static bool indexedBox(AcDbObjectId id, Box& out) {
+    AcDbDatabase* db = id.database();
+    if (!db || id.isErased()) return false;
+    TKxAcDbOpenAcTion<AcDbEntity> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!ent || db->modelSpaceId().isNull() || ent->ownerId() != db->modelSpaceId()) return false;
+    AcDbExtents e;
+    return ent->getGeomExtents(e) == Acad::eOk && toBox(e, out);
+  }
+
   const CArray<CGeBorder>& borders_;
   std::unordered_map<AcDbObjectId, std::vector<int>> byObject_;
   double reach_ = 0;
+  Tree tree_;
+  std::unordered_set<AcDbDatabase*> asked_;
 };
 
 // The stored wall and opening of a beam as ids of its database (null where a handle names
@@ -257,6 +311,44 @@ int attachQiangArr(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   return 1;
 }
 
+// The opening and wall of a lintel whose border is known, among the candidate borders.
+int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const CGeBorder& border, const CArray<CGeBorder>& walls,
+                 const CArray<CGeBorder>& openings) {
+  AcArray<AcDbObjectId> wallCands, openingCands;
+  logic.GetNearParallelBorders(border, walls, wallCands);
+  logic.GetNearParallelBorders(border, openings, openingCands);
+
+  CKXLiangEnt rec;
+  rec.ReadXData(id);
+  AcDbObjectId storedWall, storedOpening;
+  KxFun::cad::Handle2Id(id.database(), rec.m_hQiang, storedWall);
+  KxFun::cad::Handle2Id(id.database(), rec.m_hDWH, storedOpening);
+
+  AcDbObjectId opening;
+  if (openingCands.length() > 0)
+    opening = !storedOpening.isNull() && contains(openingCands, storedOpening) ? storedOpening : openingCands[0];
+  AcDbHandle openingHandle;
+  KxFun::cad::Id2Handle(opening, openingHandle);
+  rec.m_hDWH = openingHandle;
+
+  double top = 0, bottom = 0;
+  if (opening.isNull() || !cache.GetBG(opening, top, bottom)) return 0;
+
+  // A wall whose height range misses the opening's does not hold it; a wall the cache cannot
+  // place stays, as nothing speaks against it.
+  for (int i = wallCands.length() - 1; i >= 0; --i) {
+    double wTop = 0, wBottom = 0;
+    if (cache.GetBG(wallCands[i], wTop, wBottom) && !CGeLineOpr::IsRangeInsect(bottom, top, wBottom, wTop, 1, kMeetTol)) wallCands.removeAt(i);
+  }
+  AcDbObjectId wall;
+  if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];
+  AcDbHandle wallHandle;
+  KxFun::cad::Id2Handle(wall, wallHandle);
+  rec.m_hQiang = wallHandle;
+  rec.WriteXData(id);
+  return 1;
+}
+
 // Lintels against openings and walls; withStored as for attachQiangArr, for both objects.
 int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& openings,
                    const AcArray<AcDbObjectId>& walls, bool withStored) {
@@ -267,7 +359,7 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   CArray<CGeBorder> wallBorders, openingBorders;
   logic.GetQiangBorders(walls, wallBorders);
   logic.GetOpeningBorders(openings, openingBorders);
-  const BorderIndex wallIndex(wallBorders), openingIndex(openingBorders);
+  BorderIndex wallIndex(wallBorders), openingIndex(openingBorders);
   CArray<CGeBorder> nearWalls, nearOpenings;
   for (int i = 0; i < ids.length(); ++i) {
     const CGeBorder border = CGeLineOpr::CreateBorder(ids[i]);
@@ -283,7 +375,7 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
       if (!wall.isNull() && !wallIndex.holds(wall)) logic.GetQiangBorders(AcArray<AcDbObjectId>{wall}, nearWalls);
       if (!opening.isNull() && !openingIndex.holds(opening)) logic.GetOpeningBorders(AcArray<AcDbObjectId>{opening}, nearOpenings);
     }
-    logic.SetAttachObj_GL(cache, ids[i], nearWalls, nearOpenings);
+    attachLintel(logic, cache, ids[i], border, nearWalls, nearOpenings);
   }
   return 1;
 }
@@ -389,39 +481,7 @@ int CCompLogicLiang::UpdateAttachQiangArr(const AcArray<AcDbObjectId>& ids, cons
 int CCompLogicLiang::SetAttachObj_GL(CFastBG& cache, AcDbObjectId id, const CArray<CGeBorder>& walls, const CArray<CGeBorder>& openings) {
   const CGeBorder border = CGeLineOpr::CreateBorder(id);
   if (border.IsNull()) return 0;
-  AcArray<AcDbObjectId> wallCands, openingCands;
-  GetNearParallelBorders(border, walls, wallCands);
-  GetNearParallelBorders(border, openings, openingCands);
-
-  CKXLiangEnt rec;
-  rec.ReadXData(id);
-  AcDbObjectId storedWall, storedOpening;
-  KxFun::cad::Handle2Id(id.database(), rec.m_hQiang, storedWall);
-  KxFun::cad::Handle2Id(id.database(), rec.m_hDWH, storedOpening);
-
-  AcDbObjectId opening;
-  if (openingCands.length() > 0)
-    opening = !storedOpening.isNull() && contains(openingCands, storedOpening) ? storedOpening : openingCands[0];
-  AcDbHandle openingHandle;
-  KxFun::cad::Id2Handle(opening, openingHandle);
-  rec.m_hDWH = openingHandle;
-
-  double top = 0, bottom = 0;
-  if (opening.isNull() || !cache.GetBG(opening, top, bottom)) return 0;
-
-  // A wall whose height range misses the opening's does not hold it; a wall the cache cannot
-  // place stays, as nothing speaks against it.
-  for (int i = wallCands.length() - 1; i >= 0; --i) {
-    double wTop = 0, wBottom = 0;
-    if (cache.GetBG(wallCands[i], wTop, wBottom) && !CGeLineOpr::IsRangeInsect(bottom, top, wBottom, wTop, 1, kMeetTol)) wallCands.removeAt(i);
-  }
-  AcDbObjectId wall;
-  if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];
-  AcDbHandle wallHandle;
-  KxFun::cad::Id2Handle(wall, wallHandle);
-  rec.m_hQiang = wallHandle;
-  rec.WriteXData(id);
-  return 1;
+  return attachLintel(*this, cache, id, border, walls, openings);
 }
 
 int CCompLogicLiang::UpdateAttachObj_GL(AcDbObjectId id, int) {
@@ -452,10 +512,9 @@ int CCompLogicLiang::UpdateAttachObj_GL(AcDbObjectId id, int) {
 int CCompLogicLiang::UpdateAttachObjAll_GL(const AcArray<AcDbObjectId>& ids) {
   if (ids.length() == 0) return 0;
   AcDbDatabase* db = ids[0].database();
-  AcArray<AcDbObjectId> walls, openings;
-  YvPubFun::GetObjsOfKey(db, 0, walls);
-  YvPubFun::GetObjsOfKey(db, kOpeningKinds, openings);
-  return attachObjArrGL(*this, ids, openings, walls, false);
+  std::vector<AcArray<AcDbObjectId>> found;  // walls, openings
+  YvPubFun::GetObjsOfKey(db, {AcArray<int>{0}, kOpeningKinds}, found);
+  return attachObjArrGL(*this, ids, found[1], found[0], false);
 }
 
 int CCompLogicLiang::UpdateAttachObjArr_GL(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& openings,

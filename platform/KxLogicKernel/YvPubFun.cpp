@@ -9,6 +9,7 @@
 #include "KxAcEntBase/KxAcEntity.h"
 #include "KxCadBase/GeosShape.h"
 #include "KxCadBase/KxPoly.h"
+#include "KxLogicKernel/FloorEntityOps.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"
 #include "KxProjectDb/ComponentsContainer.h"
@@ -170,18 +171,42 @@ CGjOp* GetGJOpSuitable(const AcDbObjectId& id, const AcArray<CGjOp*>& ops) {
 int GetObjsOfKey(AcDbDatabase* db, int kind, AcArray<AcDbObjectId>& out) { return GetObjsOfKey(db, AcArray<int>{kind}, out); }
 
 int GetObjsOfKey(AcDbDatabase* db, const AcArray<int>& kinds, AcArray<AcDbObjectId>& out) {
+  std::vector<AcArray<AcDbObjectId>> found;
+  const int r = GetObjsOfKey(db, std::vector<AcArray<int>>{kinds}, found);
+  for (const AcDbObjectId& id : found.front()) out.append(id);
+  return r;
+}
+
+int GetObjsOfKey(AcDbDatabase* db, const std::vector<AcArray<int>>& groups, std::vector<AcArray<AcDbObjectId>>& out) {
+  out.assign(groups.size(), AcArray<AcDbObjectId>());
   if (!db) return 0;
-  std::vector<CGjOp*> ops;
-  for (int i = 0; i < kinds.length(); ++i) ops.push_back(CRegistOpSingle::GetMe(kinds[i]));
-  std::vector<std::vector<AcDbObjectId>> buckets(ops.size());
-  for (const AcDbObjectId& id : modelSpace(db))
-    for (size_t k = 0; k < ops.size(); ++k)
-      if (ops[k] && ops[k]->IsOpEntity(id)) {
-        buckets[k].push_back(id);
+  // The ops by group and kind; the floor's own ops can tell an entity opened once for all of them.
+  std::vector<std::vector<CGjOp*>> ops(groups.size());
+  bool floorOps = true;
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (int k = 0; k < groups[g].length(); ++k) {
+      CGjOp* op = CRegistOpSingle::GetMe(groups[g][k]);
+      ops[g].push_back(op);
+      if (op && !dynamic_cast<CFloorEntityOp*>(op)) floorOps = false;
+    }
+  std::vector<std::vector<std::vector<AcDbObjectId>>> buckets(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) buckets[g].resize(ops[g].size());
+  for (const AcDbObjectId& id : modelSpace(db)) {
+    AcDbObject* obj = nullptr;
+    // An entity that cannot be opened is served by no floor op.
+    if (floorOps && acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) continue;
+    for (size_t g = 0; g < groups.size(); ++g)
+      for (size_t k = 0; k < ops[g].size(); ++k) {
+        CGjOp* op = ops[g][k];
+        if (!op || !(obj ? static_cast<CFloorEntityOp*>(op)->serves(obj) : op->IsOpEntity(id) != 0)) continue;
+        buckets[g][k].push_back(id);
         break;
       }
-  for (const auto& b : buckets)
-    for (const AcDbObjectId& id : b) out.append(id);
+    if (obj) obj->close();
+  }
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (const auto& b : buckets[g])
+      for (const AcDbObjectId& id : b) out[g].append(id);
   return 1;
 }
 
