@@ -185,60 +185,86 @@ class ListIndex {
   std::unordered_map<AcDbObjectId, int> index_;
 };
 
-// Borders prepared once for many beams: their positions grouped by the object they belong to,
-// and the widest reach of any of them, so that one box around a beam's middle finds every border
-// that can be its candidate. The objects' plan boxes, as the drawing's spatial index holds them,
-// go into a tree of the index's own, so that a batch asks the drawing once and not at every beam:
-// walls and openings do not change while their beams are attached, and the tree answers as the
-// index would.
-class BorderIndex {
+// The wall and opening borders prepared once for a batch of lintels. Each group keeps the widest
+// reach of its borders, so that one box around a beam's middle finds every border of the group
+// that can be its candidate: the borders of the objects whose plan boxes meet it. The boxes, as
+// the drawing's spatial index holds them, go into one tree of the batch's own, so that a batch
+// asks the drawing once and not at every beam: walls and openings do not change while their
+// lintels are attached, and the tree answers as the index would.
+class HostIndex {
  public:
-  explicit BorderIndex(const CArray<CGeBorder>& borders) : borders_(borders) {
-    std::vector<AcDbObjectId> objects;
-    for (int i = 0; i < static_cast<int>(borders.GetSize()); ++i) {
-      auto [it, fresh] = byObject_.try_emplace(borders[i].GetAttachObj());
-      if (fresh) objects.push_back(it->first);
-      it->second.push_back(i);
-      reach_ = std::max(reach_, borders[i].GetTag1() + kReach);
-    }
+  enum Group { kWalls, kOpenings, kGroups };
+
+  HostIndex(const CArray<CGeBorder>& walls, const CArray<CGeBorder>& openings) : borders_{&walls, &openings} {
     std::vector<Entry> entries;
-    for (const AcDbObjectId& id : objects) {
-      Box box;
-      if (indexedBox(id, box)) entries.emplace_back(box, id);
+    for (int g = 0; g < kGroups; ++g) {
+      const CArray<CGeBorder>& list = *borders_[g];
+      const int n = static_cast<int>(list.GetSize());
+      // The borders of one object follow each other: one slot for each run.
+      for (int i = 0; i < n;) {
+        const AcDbObjectId id = list[i].GetAttachObj();
+        Slot slot{g, i, i, id.database()};
+        for (; slot.end < n && list[slot.end].GetAttachObj() == id; ++slot.end)
+          reach_[g] = std::max(reach_[g], list[slot.end].GetTag1() + kReach);
+        i = slot.end;
+        objects_[g].push_back(id);
+        Box box;
+        if (!indexedBox(id, box)) continue;
+        entries.emplace_back(box, static_cast<int>(slots_.size()));
+        slots_.push_back(slot);
+      }
+      std::sort(objects_[g].begin(), objects_[g].end());
     }
     tree_ = Tree(entries.begin(), entries.end());
   }
-  bool holds(AcDbObjectId id) const { return byObject_.count(id) != 0; }
-  // The borders of the objects near mid, in their order in the whole array (out is replaced).
-  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& out) {
-    out.SetSize(0);
-    if (!db || byObject_.empty()) return;
-    const double r = reach_ + kMeetTol;
-    const AcDbExtents window(AcGePoint3d(mid.x - r, mid.y - r, 0), AcGePoint3d(mid.x + r, mid.y + r, 0));
-    // The drawing's index takes its waiting changes at the first beam, as when every beam asked
-    // it, so that what it holds afterwards is the same.
-    if (asked_.insert(db).second) {
-      AcArray<AcDbObjectId> hits;
-      YvPubFun::GetObjInPerhaps(db, window, hits);
+
+  bool holds(Group g, AcDbObjectId id) const { return std::binary_search(objects_[g].begin(), objects_[g].end(), id); }
+
+  // The borders of each group's objects near mid, in their order in the group's array (the
+  // outputs are replaced).
+  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& walls, CArray<CGeBorder>& openings) {
+    CArray<CGeBorder>* out[kGroups] = {&walls, &openings};
+    Box window[kGroups];
+    bool asks[kGroups] = {false, false};
+    double r = 0;
+    for (int g = 0; g < kGroups; ++g) {
+      out[g]->SetSize(0);
+      found_[g].clear();
+      if (!db || objects_[g].empty()) continue;
+      const double rg = reach_[g] + kMeetTol;
+      const AcDbExtents box(AcGePoint3d(mid.x - rg, mid.y - rg, 0), AcGePoint3d(mid.x + rg, mid.y + rg, 0));
+      // The drawing's index takes its waiting changes at the first beam, as when every beam
+      // asked it, so that what it holds afterwards is the same.
+      if (asked_.insert(db).second) {
+        AcArray<AcDbObjectId> hits;
+        YvPubFun::GetObjInPerhaps(db, box, hits);
+      }
+      asks[g] = toBox(box, window[g]);
+      if (asks[g]) r = std::max(r, rg);
     }
-    Box w;
-    if (!toBox(window, w)) return;
-    std::vector<int> found;
-    tree_.query(boost::geometry::index::intersects(w), boost::make_function_output_iterator([&](const Entry& e) {
-                  if (e.second.database() != db) return;
-                  const std::vector<int>& at = byObject_.find(e.second)->second;
-                  found.insert(found.end(), at.begin(), at.end());
+    if (!asks[kWalls] && !asks[kOpenings]) return;
+    const Box all(Point(mid.x - r, mid.y - r), Point(mid.x + r, mid.y + r));
+    tree_.query(boost::geometry::index::intersects(all), boost::make_function_output_iterator([&](const Entry& e) {
+                  const Slot& s = slots_[e.second];
+                  if (!asks[s.group] || s.db != db || !boost::geometry::intersects(e.first, window[s.group])) return;
+                  for (int i = s.begin; i < s.end; ++i) found_[s.group].push_back(i);
                 }));
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    for (int i : found) out.Add(borders_[i]);
+    for (int g = 0; g < kGroups; ++g) {
+      std::sort(found_[g].begin(), found_[g].end());
+      for (int i : found_[g]) out[g]->Add((*borders_[g])[i]);
+    }
   }
 
  private:
   using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
   using Box = boost::geometry::model::box<Point>;
-  using Entry = std::pair<Box, AcDbObjectId>;
+  using Entry = std::pair<Box, int>;  // an object's box and its slot
   using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
+  // The borders [begin, end) of one object in its group's array.
+  struct Slot {
+    int group, begin, end;
+    AcDbDatabase* db;
+  };
 
   // A plan box as the index takes one: not empty, with finite corners.
   static bool toBox(const AcDbExtents& e, Box& out) {
@@ -259,11 +285,13 @@ class BorderIndex {
     return ent->getGeomExtents(e) == Acad::eOk && toBox(e, out);
   }
 
-  const CArray<CGeBorder>& borders_;
-  std::unordered_map<AcDbObjectId, std::vector<int>> byObject_;
-  double reach_ = 0;
+  const CArray<CGeBorder>* borders_[kGroups];
+  double reach_[kGroups] = {0, 0};
+  std::vector<AcDbObjectId> objects_[kGroups];  // sorted
+  std::vector<Slot> slots_;
   Tree tree_;
   std::unordered_set<AcDbDatabase*> asked_;
+  std::vector<int> found_[kGroups];
 };
 
 // The stored wall and opening of a beam as ids of its database (null where a handle names
@@ -359,7 +387,7 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   CArray<CGeBorder> wallBorders, openingBorders;
   logic.GetQiangBorders(walls, wallBorders);
   logic.GetOpeningBorders(openings, openingBorders);
-  BorderIndex wallIndex(wallBorders), openingIndex(openingBorders);
+  HostIndex hosts(wallBorders, openingBorders);
   CArray<CGeBorder> nearWalls, nearOpenings;
   for (int i = 0; i < ids.length(); ++i) {
     const CGeBorder border = CGeLineOpr::CreateBorder(ids[i]);
@@ -367,13 +395,12 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
     AcGePoint3d mid = border.GetPointLCent();
     mid.z = 0;
     AcDbDatabase* db = ids[i].database();
-    wallIndex.near(db, mid, nearWalls);
-    openingIndex.near(db, mid, nearOpenings);
+    hosts.near(db, mid, nearWalls, nearOpenings);
     if (withStored) {
       AcDbObjectId wall, opening;
       storedIds(ids[i], wall, opening);
-      if (!wall.isNull() && !wallIndex.holds(wall)) logic.GetQiangBorders(AcArray<AcDbObjectId>{wall}, nearWalls);
-      if (!opening.isNull() && !openingIndex.holds(opening)) logic.GetOpeningBorders(AcArray<AcDbObjectId>{opening}, nearOpenings);
+      if (!wall.isNull() && !hosts.holds(HostIndex::kWalls, wall)) logic.GetQiangBorders(AcArray<AcDbObjectId>{wall}, nearWalls);
+      if (!opening.isNull() && !hosts.holds(HostIndex::kOpenings, opening)) logic.GetOpeningBorders(AcArray<AcDbObjectId>{opening}, nearOpenings);
     }
     attachLintel(logic, cache, ids[i], border, nearWalls, nearOpenings);
   }
