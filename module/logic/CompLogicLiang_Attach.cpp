@@ -213,12 +213,15 @@ class HostIndex {
         entries.emplace_back(box, static_cast<int>(slots_.size()));
         slots_.push_back(slot);
       }
-      std::sort(objects_[g].begin(), objects_[g].end());
     }
     tree_ = Tree(entries.begin(), entries.end());
   }
 
-  bool holds(Group g, AcDbObjectId id) const { return std::binary_search(objects_[g].begin(), objects_[g].end(), id); }
+  // Whether the group has borders of the object (the set is made at the first question).
+  bool holds(Group g, AcDbObjectId id) {
+    if (held_[g].empty()) held_[g].insert(objects_[g].begin(), objects_[g].end());
+    return held_[g].count(id) != 0;
+  }
 
   // The borders of each group's objects near mid, in their order in the group's array (the
   // outputs are replaced).
@@ -287,7 +290,8 @@ class HostIndex {
 
   const CArray<CGeBorder>* borders_[kGroups];
   double reach_[kGroups] = {0, 0};
-  std::vector<AcDbObjectId> objects_[kGroups];  // sorted
+  std::vector<AcDbObjectId> objects_[kGroups];
+  std::unordered_set<AcDbObjectId> held_[kGroups];
   std::vector<Slot> slots_;
   Tree tree_;
   std::unordered_set<AcDbDatabase*> asked_;

@@ -2,6 +2,8 @@
 #include "KxLogicKernel/YvPubFun.h"
 
 #include <algorithm>
+#include <climits>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -191,18 +193,36 @@ int GetObjsOfKey(AcDbDatabase* db, const std::vector<AcArray<int>>& groups, std:
     }
   std::vector<std::vector<std::vector<AcDbObjectId>>> buckets(groups.size());
   for (size_t g = 0; g < groups.size(); ++g) buckets[g].resize(ops[g].size());
-  for (const AcDbObjectId& id : modelSpace(db)) {
-    AcDbObject* obj = nullptr;
-    // An entity that cannot be opened is served by no floor op.
-    if (floorOps && acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) continue;
+  // For each group, the first kind whose op serves the entity (-1: none).
+  auto firstServing = [&](const AcDbObjectId& id, const AcDbObject* obj) {
+    std::vector<int> first(groups.size(), -1);
     for (size_t g = 0; g < groups.size(); ++g)
-      for (size_t k = 0; k < ops[g].size(); ++k) {
-        CGjOp* op = ops[g][k];
-        if (!op || !(obj ? static_cast<CFloorEntityOp*>(op)->serves(obj) : op->IsOpEntity(id) != 0)) continue;
-        buckets[g][k].push_back(id);
-        break;
-      }
-    if (obj) obj->close();
+      for (size_t k = 0; k < ops[g].size() && first[g] < 0; ++k)
+        if (CGjOp* op = ops[g][k]; op && (obj ? static_cast<CFloorEntityOp*>(op)->serves(obj) : op->IsOpEntity(id) != 0))
+          first[g] = static_cast<int>(k);
+    return first;
+  };
+  // A floor op's answer follows from the entity's class and component alone: one answer for each
+  // pair met.
+  std::map<std::pair<const AcRxClass*, long long>, std::vector<int>> byClassAndComponent;
+  std::vector<int> asked;
+  for (const AcDbObjectId& id : modelSpace(db)) {
+    const std::vector<int>* first = &asked;
+    if (floorOps) {
+      AcDbObject* obj = nullptr;
+      // An entity that cannot be opened is served by no floor op.
+      if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) continue;
+      const CKxAcEntity* ent = CKxAcEntity::cast(obj);
+      const std::pair<const AcRxClass*, long long> key(obj->isA(), ent ? ent->GetComId() : LLONG_MIN);
+      auto it = byClassAndComponent.find(key);
+      if (it == byClassAndComponent.end()) it = byClassAndComponent.emplace(key, firstServing(id, obj)).first;
+      first = &it->second;
+      obj->close();
+    } else {
+      asked = firstServing(id, nullptr);
+    }
+    for (size_t g = 0; g < groups.size(); ++g)
+      if ((*first)[g] >= 0) buckets[g][static_cast<size_t>((*first)[g])].push_back(id);
   }
   for (size_t g = 0; g < groups.size(); ++g)
     for (const auto& b : buckets[g])
