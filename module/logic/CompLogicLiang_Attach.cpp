@@ -195,23 +195,31 @@ class HostIndex {
  public:
   enum Group { kWalls, kOpenings, kGroups };
 
-  HostIndex(const CArray<CGeBorder>& walls, const CArray<CGeBorder>& openings) : borders_{&walls, &openings} {
+  // The borders of the walls and openings as GetQiangBorders and GetOpeningBorders give them for
+  // the lists, made object by object so that each object's box and elevations (asked of the
+  // cache now, for its lintels) are read while it is at hand.
+  HostIndex(CCompLogicLiang& logic, CFastBG& cache, const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& openings) {
     std::vector<Entry> entries;
     for (int g = 0; g < kGroups; ++g) {
-      const CArray<CGeBorder>& list = *borders_[g];
-      const int n = static_cast<int>(list.GetSize());
-      // The borders of one object follow each other: one slot for each run.
-      for (int i = 0; i < n;) {
-        const AcDbObjectId id = list[i].GetAttachObj();
-        Slot slot{g, i, i, id.database()};
-        for (; slot.end < n && list[slot.end].GetAttachObj() == id; ++slot.end)
-          reach_[g] = std::max(reach_[g], list[slot.end].GetTag1() + kReach);
-        i = slot.end;
+      const AcArray<AcDbObjectId>& ids = g == kWalls ? walls : openings;
+      CArray<CGeBorder>& list = borders_[g];
+      for (int k = 0; k < ids.length(); ++k) {
+        const AcDbObjectId id = ids[k];
+        const int begin = static_cast<int>(list.GetSize());
+        if (g == kWalls)
+          logic.GetQiangBorders(AcArray<AcDbObjectId>{id}, list);
+        else
+          logic.GetOpeningBorders(AcArray<AcDbObjectId>{id}, list);
+        const int end = static_cast<int>(list.GetSize());
+        if (begin == end) continue;
+        for (int i = begin; i < end; ++i) reach_[g] = std::max(reach_[g], list[i].GetTag1() + kReach);
         objects_[g].push_back(id);
+        double top = 0, bottom = 0;
+        cache.GetBG(id, top, bottom);
         Box box;
         if (!indexedBox(id, box)) continue;
         entries.emplace_back(box, static_cast<int>(slots_.size()));
-        slots_.push_back(slot);
+        slots_.push_back(Slot{g, begin, end, id.database()});
       }
     }
     tree_ = Tree(entries.begin(), entries.end());
@@ -254,7 +262,7 @@ class HostIndex {
                 }));
     for (int g = 0; g < kGroups; ++g) {
       std::sort(found_[g].begin(), found_[g].end());
-      for (int i : found_[g]) out[g]->Add((*borders_[g])[i]);
+      for (int i : found_[g]) out[g]->Add(borders_[g][i]);
     }
   }
 
@@ -288,7 +296,7 @@ class HostIndex {
     return ent->getGeomExtents(e) == Acad::eOk && toBox(e, out);
   }
 
-  const CArray<CGeBorder>* borders_[kGroups];
+  CArray<CGeBorder> borders_[kGroups];
   double reach_[kGroups] = {0, 0};
   std::vector<AcDbObjectId> objects_[kGroups];
   std::unordered_set<AcDbObjectId> held_[kGroups];
@@ -388,10 +396,7 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   int comId = -1, floorId = -1;
   if (YvPubFun::GetComIdFromObjId(ids[0], comId)) CYvComponentManager::Instance()->GetFloorId(comId, floorId);
   CFastBG cache(floorId);
-  CArray<CGeBorder> wallBorders, openingBorders;
-  logic.GetQiangBorders(walls, wallBorders);
-  logic.GetOpeningBorders(openings, openingBorders);
-  HostIndex hosts(wallBorders, openingBorders);
+  HostIndex hosts(logic, cache, walls, openings);
   CArray<CGeBorder> nearWalls, nearOpenings;
   for (int i = 0; i < ids.length(); ++i) {
     const CGeBorder border = CGeLineOpr::CreateBorder(ids[i]);
