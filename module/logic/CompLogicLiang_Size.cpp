@@ -206,8 +206,15 @@ int CCompLogicLiang::UpdateSizeInfo_GL(AcDbObjectId id) {
   AcDbObjectId opening;
   if (!KxFun::cad::Handle2Id(beam->database(), record.m_hDWH, opening)) return 0;
 
-  static const AcArray<int> kOpeningKinds{12, 13, 14, 15, 17, 16};
-  CGjOp* op = YvPubFun::GetGJOpSuitable(opening, CRegistOpSingle::GetMe(kOpeningKinds));
+  // The op of the first opening kind that serves the opening.
+  CGjOp* op = nullptr;
+  for (int kind : {12, 13, 14, 15, 17, 16}) {
+    CGjOp* candidate = CRegistOpSingle::GetMe(kind);
+    if (candidate && candidate->IsOpEntity(opening)) {
+      op = candidate;
+      break;
+    }
+  }
   if (!op) return 0;
   CPropVariants props;
   op->GetVariant(opening, props);
