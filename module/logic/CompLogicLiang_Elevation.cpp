@@ -47,7 +47,7 @@ bool readNumberAttribute(int comId, const wchar_t* name, double& value) {
 int CCompLogicLiang::GetBG(AcDbObjectId id, double& start, double& end) {
   int comId = -1, type = 0;
   if (!GetLiangComId(id, comId)) return 0;
-  GetLiangComType(id, type);
+  type = CYvComponentManager::Instance()->GetComType(comId);
 
   CKXLiangEnt rec;
   rec.GetFromLiang(id);

@@ -69,19 +69,76 @@ bool sectionLeftReach(int comId, double& reach) {
   return true;
 }
 
+// What the size step reads of a beam before it sizes it.
+struct BeamSize {
+  int comId = -1;
+  double width = 0, height = 0;
+  bool variable = false, lintel = false;
+};
+
+BeamSize sizeOf(const CKxAcLiang& beam) {
+  BeamSize s;
+  s.comId = beam.GetComId();
+  s.width = beam.GetWidth();
+  s.height = beam.GetHeight();
+  s.variable = beam.IsBJM() != 0;
+  s.lintel = CKxAcGuoLiang::cast(&beam) != nullptr;
+  return s;
+}
+
+// Width, height and left width from the component (or the host wall's component), written to
+// the beam read as size.
+int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamSize& size) {
+  const int comId = size.comId;
+  double width = size.width, height = size.height;
+  CString name;
+  if (!CYvComponentManager::Instance()->GetComName(comId, name)) return 0;
+
+  if (size.variable) {
+    // A section of the beam's own: only the left width follows, centred on the line.
+    BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
+    if (!beam) return 0;
+    beam->SetLeftWidth(beam->GetWidth() / 2);
+    initTextPositionIfUnset(*beam);
+    beam->Invalidate();
+    return 1;
+  }
+
+  double left = width / 2;
+  if (!logic.GetOwnSection(comId, width, height, left)) {
+    logic.GetWallSection(comId, hostComId, width, height, left);
+    if (hostComId == -1) {
+      KXERROR::PrintInfo(L"CCompLogicLiang::UpdateSizeInfoCmn::梁没有墙", 1000);
+      if (size.lintel) width = kLintelWidthWithoutWall;
+      left = width / 2;
+    }
+  }
+
+  BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
+  if (!beam) return 0;
+  beam->setWidth(width);
+  beam->SetHeight(height);
+  // A mirrored straight beam has its section turned over its line; an arc beam's mirror is
+  // already in the direction of its arc.
+  if (beam->IsMirror() && !beam->IsArcLiang()) left = width - left;
+  beam->SetLeftWidth(left);
+  initTextPositionIfUnset(*beam);
+  beam->Invalidate();
+  return 1;
+}
+
 }  // namespace
 
 int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
-  bool ring = false, lintel = false, restsOnWall = false;
-  int comId = -1;
+  bool ring = false, restsOnWall = false;
+  BeamSize size;
   AcDbDatabase* db = nullptr;
   {
     BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
     if (!beam) return 0;
     ring = CKxAcQuanLiang::cast(beam.get()) != nullptr;
-    lintel = CKxAcGuoLiang::cast(beam.get()) != nullptr;
-    restsOnWall = ring || lintel || CKxAcAnLiang::cast(beam.get()) != nullptr;
-    comId = beam->GetComId();
+    size = sizeOf(*beam);
+    restsOnWall = ring || size.lintel || CKxAcAnLiang::cast(beam.get()) != nullptr;
     db = beam->database();
   }
   CKXLiangEnt record;
@@ -90,7 +147,7 @@ int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
   bool needWall = true;
   if (ring) {
     CString vectorId;
-    BatchAnswers::GetComAttribute(comId, L"VectorID_Gj", vectorId);
+    BatchAnswers::GetComAttribute(size.comId, L"VectorID_Gj", vectorId);
     needWall = vectorId == kAlongWallsVectorId;
   }
 
@@ -98,14 +155,14 @@ int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
   if (restsOnWall && needWall) {
     if (record.m_hQiang.isNull()) {
       // A lintel still has its opening to go by; the others have nothing to size against.
-      if (!lintel) return 0;
+      if (!size.lintel) return 0;
     } else {
       AcDbObjectId wall;
       int wallComId = -1;
       if (KxFun::cad::Handle2Id(db, record.m_hQiang, wall) && YvPubFun::GetComIdFromObjId(wall, wallComId)) host = wallComId;
     }
   }
-  return UpdateSizeInfoCmn(id, host);
+  return sizeBeam(*this, id, host, size);
 }
 
 int CCompLogicLiang::GetOwnSection(int comId, double& width, double& height, double& leftWidth) {
@@ -135,52 +192,13 @@ void CCompLogicLiang::GetWallSection(int comId, int hostComId, double& width, do
 }
 
 int CCompLogicLiang::UpdateSizeInfoCmn(AcDbObjectId id, int hostComId) {
-  int comId = -1;
-  double width = 0, height = 0;
-  bool variable = false, lintel = false;
+  BeamSize size;
   {
     BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
     if (!beam) return 0;
-    comId = beam->GetComId();
-    width = beam->GetWidth();
-    height = beam->GetHeight();
-    variable = beam->IsBJM() != 0;
-    lintel = CKxAcGuoLiang::cast(beam.get()) != nullptr;
+    size = sizeOf(*beam);
   }
-  CString name;
-  if (!CYvComponentManager::Instance()->GetComName(comId, name)) return 0;
-
-  if (variable) {
-    // A section of the beam's own: only the left width follows, centred on the line.
-    BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
-    if (!beam) return 0;
-    beam->SetLeftWidth(beam->GetWidth() / 2);
-    initTextPositionIfUnset(*beam);
-    beam->Invalidate();
-    return 1;
-  }
-
-  double left = width / 2;
-  if (!GetOwnSection(comId, width, height, left)) {
-    GetWallSection(comId, hostComId, width, height, left);
-    if (hostComId == -1) {
-      KXERROR::PrintInfo(L"CCompLogicLiang::UpdateSizeInfoCmn::梁没有墙", 1000);
-      if (lintel) width = kLintelWidthWithoutWall;
-      left = width / 2;
-    }
-  }
-
-  BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
-  if (!beam) return 0;
-  beam->setWidth(width);
-  beam->SetHeight(height);
-  // A mirrored straight beam has its section turned over its line; an arc beam's mirror is
-  // already in the direction of its arc.
-  if (beam->IsMirror() && !beam->IsArcLiang()) left = width - left;
-  beam->SetLeftWidth(left);
-  initTextPositionIfUnset(*beam);
-  beam->Invalidate();
-  return 1;
+  return sizeBeam(*this, id, hostComId, size);
 }
 
 int CCompLogicLiang::UpdateSizeInfo_GL(AcDbObjectId id) {

@@ -2,6 +2,7 @@
 // position, layer display and span widths, for one beam or a list; and the removal of groups
 // left with a single beam, with the overlap trimming that follows it.
 #include <cmath>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -49,32 +50,39 @@ int layerDisplayFlags(int comType, int& flags) {
 
 int comTypeOf(int comId) { return CYvComponentManager::Instance()->GetComType(comId); }
 
-// A beam whose class is exactly cls (the ordinary-beam kind must not take the subclasses).
-bool isExactly(AcDbObjectId id, AcRxClass* cls) {
-  BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
-  return beam && beam->isA() == cls;
-}
-bool isKind(AcDbObjectId id, AcRxClass* cls) {
-  BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
-  return beam && beam->isKindOf(cls);
+// The class of each id's object (null where it cannot be opened), read once for the four kinds;
+// and whether any of them keeps records of haunches at columns.
+std::vector<AcRxClass*> classesOf(const AcArray<AcDbObjectId>& ids, bool& haunchRecords) {
+  std::vector<AcRxClass*> out(static_cast<size_t>(ids.length()), nullptr);
+  haunchRecords = false;
+  for (int i = 0; i < ids.length(); ++i) {
+    BeamOpen beam(ids[i], AcDb::kForRead, __FILE__, __LINE__);
+    if (!beam) continue;
+    out[static_cast<size_t>(i)] = beam->isA();
+    if (beam->GetJYRecordCount() > 0) haunchRecords = true;
+  }
+  return out;
 }
 
 // The beams the operation of the kind serves. The beam operations may not tell their own
 // entities yet (or none is registered, as in a bare drawing), so the beams of the kind's class
 // are taken as well: an operation that answers agrees with its class, and the union loses none.
-void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& out) {
+// The ordinary-beam kind takes its class exactly, not the subclasses.
+void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, const std::vector<AcRxClass*>& classes,
+                 AcArray<AcDbObjectId>& out) {
   AcArray<AcDbObjectId> served;
   YvPubFun::GetObjsSuitGjOp(kind, ids, served);
   std::set<AcDbObjectId> byOp(served.begin(), served.end());
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
+    AcRxClass* cls = classes[static_cast<size_t>(i)];
     bool take = byOp.count(id) != 0;
-    if (!take) {
+    if (!take && cls) {
       switch (kind) {
-        case kKindLiang: take = isExactly(id, CKxAcLiang::desc()); break;
-        case kKindGuoLiang: take = isKind(id, CKxAcGuoLiang::desc()); break;
-        case kKindQuanLiang: take = isKind(id, CKxAcQuanLiang::desc()); break;
-        case kKindAnLiang: take = isKind(id, CKxAcAnLiang::desc()); break;
+        case kKindLiang: take = cls == CKxAcLiang::desc(); break;
+        case kKindGuoLiang: take = cls->isDerivedFrom(CKxAcGuoLiang::desc()); break;
+        case kKindQuanLiang: take = cls->isDerivedFrom(CKxAcQuanLiang::desc()); break;
+        case kKindAnLiang: take = cls->isDerivedFrom(CKxAcAnLiang::desc()); break;
         default: break;
       }
     }
@@ -82,10 +90,21 @@ void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectI
   }
 }
 
+int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<std::optional<int>>& beamComIds);
+
 // The plan length of the centre line; 0 when the id gives no border.
 double planLength(AcDbObjectId id) {
   const CGeBorder border = CGeLineOpr::CreateBorder(id);
   return border.IsNull() ? 0 : border.GetLength();
+}
+
+// Where the beam's text goes along its line: by the elevation at its start, within a third of
+// its length either way.
+double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id) {
+  double start = 0, end = 0;
+  if (!logic.GetBG(id, start, end)) start = end = 0;
+  const double len = planLength(id);
+  return logic.GetTextOffset(-len / 3, len / 3, start);
 }
 
 }  // namespace
@@ -131,47 +150,69 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
 int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
   const BatchAnswers::Scope answers;
   AcArray<AcDbObjectId> plain, rings, lintels, concealed;
-  beamsOfKind(kKindLiang, ids, plain);
-  beamsOfKind(kKindQuanLiang, ids, rings);
-  beamsOfKind(kKindGuoLiang, ids, lintels);
-  beamsOfKind(kKindAnLiang, ids, concealed);
+  bool haunchRecords = false;
+  const std::vector<AcRxClass*> classes = classesOf(ids, haunchRecords);
+  beamsOfKind(kKindLiang, ids, classes, plain);
+  beamsOfKind(kKindQuanLiang, ids, classes, rings);
+  beamsOfKind(kKindGuoLiang, ids, classes, lintels);
+  beamsOfKind(kKindAnLiang, ids, classes, concealed);
 
   if (flags & kUpdAttach) {
     if (lintels.length()) UpdateAttachObjAll_GL(lintels);
-    if (rings.length()) UpdateAttachQiangAll(rings);
-    if (concealed.length()) UpdateAttachQiangAll(concealed);
+    // Ring and concealed beams look for their walls among the same walls: one list for both,
+    // the ring beams first.
+    AcArray<AcDbObjectId> alongWalls = rings;
+    const std::set<AcDbObjectId> ring(rings.begin(), rings.end());
+    for (const AcDbObjectId& id : concealed)
+      if (!ring.count(id)) alongWalls.append(id);
+    if (alongWalls.length()) UpdateAttachQiangAll(alongWalls);
   }
-  if (plain.length()) {
+  // The columns are looked for only where a beam keeps a haunch record to check against them.
+  if (plain.length() && haunchRecords) {
     AcArray<AcDbObjectId> columns;
     YvPubFun::GetObjsOfComtype(KxFun::ent::GetDbFromId(plain[0]), AcArray<int>{kTypeColumn}, columns);
     UpdateJiaYeCommZhu(plain, columns);
   }
 
   int result = 1;
+  std::vector<std::optional<int>> comIds(static_cast<size_t>(ids.length()));
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
     int comId = -1;
     if (!GetLiangComId(id, comId)) continue;
+    comIds[static_cast<size_t>(i)] = comId;
     const int type = comTypeOf(comId);
     int ok = 1;
     if (flags & kUpdSize) ok = type == kTypeGuoLiang ? UpdateSizeInfo_GL(id) : UpdateSizeInfo(id);
-    if (ok && (flags & kUpdName)) ok = UpdateName(id);
-    if (ok && (flags & kUpdTextPos)) ok = UpdateTextOffset(id);
+    // The name, the text position and the display go to the beam in one write: what each step
+    // reads (the component's name, the elevations, the centre line) none of them changes.
+    CString name;
+    const bool naming = ok && (flags & kUpdName);
+    if (naming) ok = CYvComponentManager::Instance()->GetComName(comId, name);
+    const bool placing = ok && (flags & kUpdTextPos);
+    double offset = 0;
+    if (placing) offset = textOffsetOf(*this, id);
     int display = 0;
     // A type without a layer entry leaves this beam's display as it was; the beams after it
     // still need their update, so the batch goes on and reports the failure at the end.
-    if (!layerDisplayFlags(type, display)) {
-      result = 0;
-      continue;
-    }
+    const bool shown = layerDisplayFlags(type, display) != 0;
+    if (!shown) result = 0;
+    if (!(naming && ok) && !placing && !shown) continue;
     const CString text = BatchAnswers::GetJZBZInfo(comId);
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) continue;
-    beam->Invalidate();
-    beam->SetShowInfo(display);
-    beam->SetJZBZ(text);
+    if (naming && ok) {
+      beam->SetName(name);
+      beam->SetJZBZ(text);
+    }
+    if (placing) beam->InitTextPosition(offset);
+    if ((naming && ok) || shown) beam->Invalidate();
+    if (shown) {
+      beam->SetShowInfo(display);
+      beam->SetJZBZ(text);
+    }
   }
-  UpdateZZKuaWidth(ids);
+  zzKuaWidth(ids, comIds);
   if (flags & kUpdSingleGroups) RemoveSingleGroups(ids);
   return result;
 }
@@ -191,10 +232,7 @@ int CCompLogicLiang::UpdateName(AcDbObjectId id) {
 }
 
 int CCompLogicLiang::UpdateTextOffset(AcDbObjectId id) {
-  double start = 0, end = 0;
-  if (!GetBG(id, start, end)) start = end = 0;
-  const double len = planLength(id);
-  const double offset = GetTextOffset(-len / 3, len / 3, start);
+  const double offset = textOffsetOf(*this, id);
   BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
   if (!beam) return 0;
   beam->InitTextPosition(offset);
@@ -219,12 +257,16 @@ double CCompLogicLiang::GetTextOffset(double a, double b, double elevation) {
   return m > 400 ? 400 * d : d * m;
 }
 
-int CCompLogicLiang::UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids) {
+namespace {
+
+// The span widths of the groups of the ids, with each id's component as read (none: the id
+// gives no beam).
+int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<std::optional<int>>& beamComIds) {
   std::vector<std::pair<AcDbObjectId, int>> pairs;
   std::set<AcDbObjectId> seen;
   for (int i = 0; i < ids.length(); ++i) {
-    int comId = -1;
-    if (!GetLiangComId(ids[i], comId)) continue;
+    if (!beamComIds[static_cast<size_t>(i)]) continue;
+    const int comId = *beamComIds[static_cast<size_t>(i)];
     AcDbObjectId group;
     AcArray<AcDbObjectId> members;
     if (!GroupFun::GetGroup(ids[i], group, members)) continue;
@@ -254,6 +296,17 @@ int CCompLogicLiang::UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids) {
   if (!db) db = acdbHostApplicationServices()->workingDatabase();
   ComAct::RefreshJZBZOfComId(db, comIds);
   return 1;
+}
+
+}  // namespace
+
+int CCompLogicLiang::UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids) {
+  std::vector<std::optional<int>> comIds(static_cast<size_t>(ids.length()));
+  for (int i = 0; i < ids.length(); ++i) {
+    int comId = -1;
+    if (GetLiangComId(ids[i], comId)) comIds[static_cast<size_t>(i)] = comId;
+  }
+  return zzKuaWidth(ids, comIds);
 }
 
 int CCompLogicLiang::RemoveSingleGroups(const AcArray<AcDbObjectId>& ids) {

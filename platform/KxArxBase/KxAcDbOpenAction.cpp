@@ -31,7 +31,7 @@ Acad::ErrorStatus CKxAcDbOpenAction::Open(AcDbObjectId id, AcDb::OpenMode mode, 
   id_ = id;
   file_ = file ? file : "";
   line_ = line;
-  CKxFaultHook::Instance().Pass(file_.c_str(), line, __builtin_return_address(0));
+  CKxFaultHook::Instance().Pass(file_, line, __builtin_return_address(0));
   AcDbObject* obj = nullptr;
   es_ = acdbOpenAcDbObject(obj, id, mode, openErased);
   if (es_ == Acad::eOk) {
@@ -42,7 +42,11 @@ Acad::ErrorStatus CKxAcDbOpenAction::Open(AcDbObjectId id, AcDb::OpenMode mode, 
 }
 
 Acad::ErrorStatus CKxAcDbOpenAction::Open(AcDbObjectId id, AcDb::OpenMode mode, const wchar_t* file, int line, bool openErased) {
-  return Open(id, mode, file ? script::toUtf8(file).c_str() : nullptr, line, openErased);
+  std::string name = file ? script::toUtf8(file) : std::string();
+  const Acad::ErrorStatus es = Open(id, mode, name.c_str(), line, openErased);
+  wideFile_ = std::move(name);
+  file_ = wideFile_.c_str();
+  return es;
 }
 
 Acad::ErrorStatus CKxAcDbOpenAction::OpenEntity(AcDbObjectId id, AcDb::OpenMode mode, AcDbEntity*& entity, const char* file, int line) {
@@ -57,7 +61,11 @@ Acad::ErrorStatus CKxAcDbOpenAction::OpenEntity(AcDbObjectId id, AcDb::OpenMode 
 }
 
 Acad::ErrorStatus CKxAcDbOpenAction::OpenEntity(AcDbObjectId id, AcDb::OpenMode mode, AcDbEntity*& entity, const wchar_t* file, int line) {
-  return OpenEntity(id, mode, entity, file ? script::toUtf8(file).c_str() : nullptr, line);
+  std::string name = file ? script::toUtf8(file) : std::string();
+  const Acad::ErrorStatus es = OpenEntity(id, mode, entity, name.c_str(), line);
+  wideFile_ = std::move(name);
+  file_ = wideFile_.c_str();
+  return es;
 }
 
 Acad::ErrorStatus CKxAcDbOpenAction::close() {

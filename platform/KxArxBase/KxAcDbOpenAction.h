@@ -1,5 +1,6 @@
 // The open action: opens one database object by id for read or write, remembering the source
-// file and line that asked (for diagnostics), and closes it on destruction or close().
+// file and line that asked (for diagnostics; a narrow file name is kept as given, so it is a
+// literal such as __FILE__), and closes it on destruction or close().
 // Every open passes a guard point of the fault hook under the asking file and line, so a test
 // can raise a fault from inside this platform call.
 //
@@ -37,7 +38,7 @@ class CKxAcDbOpenAction {
   // The status of the last open (eOk before any).
   Acad::ErrorStatus GetStatus() const { return es_; }
   AcDbObjectId GetId() const { return id_; }
-  const std::string& GetFile() const { return file_; }
+  std::string GetFile() const { return file_ ? file_ : ""; }
   int GetLine() const { return line_; }
 
   // Actions alive now that hold an open object.
@@ -48,6 +49,9 @@ class CKxAcDbOpenAction {
   AcDbObject* obj_ = nullptr;
   Acad::ErrorStatus es_ = Acad::eOk;
   AcDbObjectId id_;
-  std::string file_;
+  // Where the open was asked for: the caller's file name (a literal that outlives the action),
+  // or the converted copy of a wide one.
+  const char* file_ = nullptr;
+  std::string wideFile_;
   int line_ = 0;
 };

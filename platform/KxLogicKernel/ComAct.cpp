@@ -53,7 +53,8 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
     CKxAcEntity* ent = nullptr;
     if (acdbOpenObject(ent, ids[i], AcDb::kForRead) != Acad::eOk) continue;
     auto t = texts.find(ent->GetComId());
-    if (t != texts.end() && ent->upgradeOpen() == Acad::eOk) {
+    // An entity that shows its component's text already has nothing to redraw.
+    if (t != texts.end() && ent->GetJZBZ() != t->second.GetString() && ent->upgradeOpen() == Acad::eOk) {
       ent->SetJZBZ(t->second);
       ent->Invalidate();
     }

@@ -237,6 +237,8 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layer) {
 AcDbObjectIdArray AcDbDatabase::queryBox(const AcDbExtents& box) const {
   // Erased entities are out of the index already (erase takes them out, unerase puts them back).
   AcDbObjectIdArray out;
+  // Room for what a window of a bay or two finds, so that the hits are not copied as they come.
+  out.vec().reserve(32);
   impl_->index.query(box, [&out](AcDbStub* s) { out.vec().emplace_back(s); });
   return out;
 }

@@ -48,6 +48,15 @@ std::wstring appName(const resbuf* part) {
   return part && part->resval.rstring ? std::wstring(part->resval.rstring) : std::wstring();
 }
 
+// Whether the application name a 1001 item holds is upper, ignoring case.
+bool namesApp(const resbuf* item, const std::wstring& upper) {
+  const wchar_t* name = item->resval.rstring ? item->resval.rstring : L"";
+  size_t i = 0;
+  for (; name[i] && i < upper.size(); ++i)
+    if (static_cast<wchar_t>(std::towupper(name[i])) != upper[i]) return false;
+  return !name[i] && i == upper.size();
+}
+
 resbuf* concatenate(std::vector<resbuf*>& parts) {
   resbuf* head = nullptr;
   resbuf** tail = &head;
@@ -150,7 +159,7 @@ resbuf* AcDbObject::xData(const ACHAR* regappName) const {
   if (!regappName) return acutDupRbChain(xdata_);
   std::wstring want = acdbUpper(regappName);
   for (const resbuf* rb = xdata_; rb; rb = rb->rbnext) {
-    if (rb->restype != 1001 || acdbUpper(appName(rb)) != want) continue;
+    if (rb->restype != 1001 || !namesApp(rb, want)) continue;
     resbuf* head = nullptr;
     resbuf** tail = &head;
     for (const resbuf* p = rb; p && (p == rb || p->restype != 1001); p = p->rbnext) {

@@ -394,6 +394,36 @@ TEST_F(Attach, HaunchRecordsStayOnTheirColumns) {
   b->close();
 }
 
+// The batch update checks the records against the drawing's columns, in drawing order; a beam
+// without records beside it changes nothing of that.
+TEST_F(Attach, BatchUpdateMovesHaunchRecordsOffErasedColumns) {
+  const AcDbObjectId left = addColumn(0, 0), right = addColumn(kLen, 0), middle = addColumn(kLen / 2, 0);
+  const AcDbObjectId bare = addBeam(101), beamId = addBeam(101);
+  const AcDbObjectId gone = addColumn(kLen / 2, 0), lost = addColumn(9000, 9000);
+  {
+    CKxAcLiang* b = nullptr;
+    ASSERT_EQ(acdbOpenObject(b, beamId, AcDb::kForWrite), Acad::eOk);
+    b->AddJYRecord(CJiaYeCommByZhu(gone.handle(), AcGePoint3d(kLen / 2, 100, 0)));
+    b->AddJYRecord(CJiaYeCommByZhu(lost.handle(), AcGePoint3d(9000, 9000, 0)));
+    b->AddJYRecord(CJiaYeCommByZhu(right.handle(), AcGePoint3d(kLen - 100, 0, 0)));
+    b->close();
+  }
+  erase(gone);
+  erase(lost);
+  addColumn(kLen / 2 + 100, 0);  // holds the mark too, but comes later in the drawing
+  logic().UpdateLiangs(AcArray<AcDbObjectId>{bare, beamId}, 0);
+
+  CKxAcLiang* b = nullptr;
+  ASSERT_EQ(acdbOpenObject(b, beamId, AcDb::kForRead), Acad::eOk);
+  AcArray<CJiaYeCommByZhu*> records;
+  b->GetJYRecord(records);
+  ASSERT_EQ(records.length(), 2);
+  EXPECT_EQ(records[0]->GetZhuHandle(), middle.handle());
+  EXPECT_EQ(records[1]->GetZhuHandle(), right.handle());
+  b->close();
+  (void)left;
+}
+
 // A haunch whose column moved off it takes the first column that meets it and prints that
 // column's handle; a haunch still on its column, or with no column to go to, keeps its column.
 TEST_F(Attach, SideHaunchReattachesToTheColumnItMeets) {
