@@ -46,13 +46,16 @@ void BM_BreakLiangByCrossAll(benchmark::State& state) {
   CCompLogicLiang* logic = CCompLogicLiang::Instance();
   int64_t broken = 0;
   int beams = 0;
+  // Kept across rounds, so that the last round's list is freed outside the clock.
+  AcArray<AcDbObjectId> ids;
   for (auto _ : state) {
     state.PauseTiming();
     auto db = std::make_unique<AcDbDatabase>();
     acdbHostApplicationServices()->setWorkingDatabase(db.get());
-    const AcArray<AcDbObjectId> ids = layGrid(*db, testkit::sideFor(state.range(0), 2));
+    ids = layGrid(*db, testkit::sideFor(state.range(0), 2));
     beams = ids.length();
     const int step = ids.length() / kSample;
+    testkit::indexAll(*db);
     state.ResumeTiming();
     for (int k = 0; k < kSample; ++k) logic->BreakLiangByCrossAll(ids[k * step]);
     state.PauseTiming();

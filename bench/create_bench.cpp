@@ -45,6 +45,7 @@ void buildPlain(PlainFloor& f, int64_t entities) {
   layout.spacingX = layout.spacingY = kBay;
   f.floor = testkit::buildFloor(*f.db, layout);
   f.entities = f.floor.axes.length() + f.floor.columns.length() + f.floor.walls.length() + f.floor.openings.length();
+  testkit::indexAll(*f.db);
 }
 
 void eraseAll(const AcArray<AcDbObjectId>& ids) {
@@ -86,6 +87,7 @@ void BM_LinesToLiang(benchmark::State& state) {
       else
         curves.append(testkit::appendToModelSpace(*f.db, new AcDbArc(AcGePoint3d(x, y + kBay / 2, 0), kBay / 2, -M_PI / 2, M_PI / 2)));
     }
+    testkit::indexAll(*f.db);
     state.ResumeTiming();
     LinesToLiang(curves, made);
     state.PauseTiming();

@@ -58,6 +58,7 @@ Grid makeGrid(int bays) {
       beam(i * kBay, j * kBay, i * kBay, (j + 1) * kBay);
     }
   g.entities = static_cast<int>(g.db->allObjectIds().size());
+  testkit::indexAll(*g.db);
   return g;
 }
 

@@ -66,6 +66,7 @@ Bench makeFloor(int64_t size) {
     if (wall && wall->GetComId() != testkit::ids::kConcreteWall) b.brickWalls.append(w);
   }
   b.entities = floor.axes.length() + floor.columns.length() + floor.walls.length() + b.openings.length();
+  testkit::indexAll(*b.db);
   return b;
 }
 
@@ -132,6 +133,7 @@ void BM_AutoLintels(benchmark::State& state) {
     AcArray<int> comIds;
     for (int i = 0; i < b.openings.length(); ++i) comIds.append(testkit::ids::kRuleLintel);
     script::Transcript::instance().clear();
+    testkit::indexAll(*b.db);
     state.ResumeTiming();
     AcArray<AcDbObjectId> out;
     CCompLogicLiang::Instance()->AutoDrawGuoLiang(b.openings, comIds, out);

@@ -69,6 +69,7 @@ void BM_MatchRingBeamRules(benchmark::State& state) {
     beam->SetDingbg(3000, 3000);
     testkit::appendToModelSpace(*db, beam);
   }
+  testkit::indexAll(*db);
   CDlgAutoQL_Main* dlg = CManageDlgLiang::Instance()->GetAutoQLDlg();
   dlg->m_arrConditions.RemoveAll();
   dlg->m_arrConditions.Add(rule(L"2500", L"3000"));  // fits the clear height, but carried

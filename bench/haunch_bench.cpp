@@ -20,6 +20,7 @@
 #include "logic/CompLogicLiang.h"
 #include "testkit/FoundationBuilder.h"
 #include "testkit/ProjectBuilder.h"
+#include "testkit/TestKit.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ struct Floor {
     layout.baysX = layout.baysY = bays;
     layout.extras = false;
     foundation = testkit::buildFoundation(*db, layout);
+    testkit::indexAll(*db);
   }
   ~Floor() {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
@@ -79,6 +81,7 @@ void BM_AutoHaunches_Create(benchmark::State& state) {
     // Every column of the grid meets beams in an L, T or cross: each gets a haunch.
     if (floor.haunches() != columns.length()) state.SkipWithError("a column got no haunch");
     floor.eraseHaunches();
+    testkit::indexAll(*floor.db);
     state.ResumeTiming();
   }
   report(state, floor, done);

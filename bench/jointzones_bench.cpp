@@ -59,6 +59,7 @@ void BM_JointZonesBuild(benchmark::State& state) {
       beams.append(addBeam(*db, x, y, x + kBay, y));
       beams.append(addBeam(*db, x, y, x, y + kBay));
     }
+  testkit::indexAll(*db);
 
   int64_t done = 0;
   for (auto _ : state) {

@@ -67,6 +67,7 @@ void buildBeamFloor(BeamFloor& f, int64_t size, bool shifted) {
       if (shifted && (i + k) % 4 == 0) f.beams.append(addBeam(*f.db, x + kBay / 2, y, x + 1.5 * kBay, y));
     }
   f.entities = floor.axes.length() + floor.columns.length() + floor.walls.length() + floor.openings.length() + f.beams.length();
+  testkit::indexAll(*f.db);
 }
 
 void finish(benchmark::State& state, int64_t beams, int entities) {
@@ -93,6 +94,7 @@ void BM_FinishDrawnBeams(benchmark::State& state) {
       const double x = (bay % f.n) * kBay, y = (bay / f.n) * kBay;
       drawn.append(addBeam(*f.db, x + kBay / 2, y, x + 1.5 * kBay, y));
     }
+    testkit::indexAll(*f.db);
     state.ResumeTiming();
     CCompLogicLiang::Instance()->FinishDrawLiang_Line(drawn);
     state.PauseTiming();

@@ -115,6 +115,7 @@ RecordFloor makeFloor(int n) {
     f.entities = static_cast<int>(ms->entityIds().size());
     ms->close();
   }
+  testkit::indexAll(*f.db);
   return f;
 }
 

@@ -96,9 +96,7 @@ void buildBeamFloor(BeamFloor& f, int64_t entities) {
     }
   f.entities = f.floor.axes.length() + f.floor.columns.length() + f.floor.walls.length() + f.floor.openings.length() +
                f.beams.length() + spans;
-  // The index takes the whole floor now, as a drawing opened for work has it, and not at the
-  // first query of whatever runs next.
-  db.queryBox(AcDbExtents(AcGePoint3d(-kBay, -kBay, 0), AcGePoint3d(-kBay, -kBay, 0)));
+  indexAll(db);
 }
 
 }  // namespace testkit

@@ -16,6 +16,11 @@ void startScript(const std::string& text) {
   script::InputQueue::instance().feed(text);
 }
 
+void indexAll(AcDbDatabase& db) {
+  // Any query brings the index in line first; a point far off finds nothing.
+  db.queryBox(AcDbExtents(AcGePoint3d(-1e12, -1e12, 0), AcGePoint3d(-1e12, -1e12, 0)));
+}
+
 AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity) {
   AcDbBlockTableRecord* ms = nullptr;
   AcDbObjectId id;

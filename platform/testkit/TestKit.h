@@ -17,6 +17,11 @@ void startScript(const std::string& text);
 // it (the entity is then deleted).
 AcDbObjectId appendToModelSpace(AcDbDatabase& db, AcDbEntity* entity);
 
+// Lets the spatial index of db take every entity appended or changed so far (changes wait for
+// the next query), as a drawing opened for work has it: a benchmark calls it before its clock
+// starts, so that its figures do not time the index taking a floor just laid.
+void indexAll(AcDbDatabase& db);
+
 // Gives the layer of db that name names the colour; nothing when db has no such layer.
 void colourLayer(AcDbDatabase& db, const wchar_t* name, int colour);
 

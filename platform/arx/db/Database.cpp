@@ -24,8 +24,8 @@ AcDbDatabase::Impl::~Impl() {
 }
 
 AcDbStub* AcDbDatabase::Impl::find(Adesk::UInt64 handle) const {
-  auto it = stubs.find(handle);
-  return it == stubs.end() ? nullptr : it->second.get();
+  auto it = byHandle.find(handle);
+  return it == byHandle.end() ? nullptr : it->second;
 }
 
 AcDbStub* AcDbDatabase::Impl::stubAt(Adesk::UInt64 handle) {
@@ -34,6 +34,7 @@ AcDbStub* AcDbDatabase::Impl::stubAt(Adesk::UInt64 handle) {
     slot = std::make_unique<AcDbStub>();
     slot->db = self;
     slot->handle = AcDbHandle(handle);
+    byHandle.emplace(handle, slot.get());
   }
   handseed = std::max(handseed, handle + 1);
   return slot.get();
@@ -134,6 +135,7 @@ void AcDbDatabase::Impl::rebuildIndex() {
 
 void AcDbDatabase::Impl::swapWith(Impl& other) {
   std::swap(stubs, other.stubs);
+  std::swap(byHandle, other.byHandle);
   std::swap(handseed, other.handseed);
   std::swap(blockTable, other.blockTable);
   std::swap(modelSpace, other.modelSpace);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "arx/db/Database.h"
 #include "arx/db/Object.h"
@@ -24,7 +25,8 @@ struct AcDbDatabase::Impl {
   ~Impl();
 
   AcDbDatabase* self;
-  std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>> stubs;  // by handle value
+  std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>> stubs;  // by handle value, in handle order
+  std::unordered_map<Adesk::UInt64, AcDbStub*> byHandle;      // the same stubs, for lookups
   Adesk::UInt64 handseed = 1;
   AcDbObjectId blockTable, modelSpace, layerTable, regAppTable, namedObjects, groupDictionary;
   AcDbObjectId clayer;  // null: layer "0"

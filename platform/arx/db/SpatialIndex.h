@@ -49,7 +49,7 @@ class AcDbSpatialIndex {
   using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
   using Box = boost::geometry::model::box<Point>;
   using Value = std::pair<Box, AcDbStub*>;
-  using Tree = boost::geometry::index::rtree<Value, boost::geometry::index::quadratic<16>>;
+  using Tree = boost::geometry::index::rtree<Value, boost::geometry::index::linear<16>>;
   // An entity whose box changed since the tree last saw it, with the entry the tree holds for
   // it (none when it was not in the tree).
   struct Waiting {
