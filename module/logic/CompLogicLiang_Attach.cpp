@@ -6,7 +6,15 @@
 #include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
+
+#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#endif
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
 
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcJieYe.h"
@@ -177,39 +185,125 @@ class ListIndex {
   std::unordered_map<AcDbObjectId, int> index_;
 };
 
-// Borders prepared once for many beams: their positions grouped by the object they belong to,
-// and the widest reach of any of them, so that one box around a beam's middle finds every border
-// that can be its candidate.
-class BorderIndex {
+// The wall and opening borders prepared once for a batch of lintels. Each group keeps the widest
+// reach of its borders, so that one box around a beam's middle finds every border of the group
+// that can be its candidate: the borders of the objects whose plan boxes meet it. The boxes, as
+// the drawing's spatial index holds them, go into one tree of the batch's own, so that a batch
+// asks the drawing once and not at every beam: walls and openings do not change while their
+// lintels are attached, and the tree answers as the index would.
+class HostIndex {
  public:
-  explicit BorderIndex(const CArray<CGeBorder>& borders) : borders_(borders) {
-    for (int i = 0; i < static_cast<int>(borders.GetSize()); ++i) {
-      byObject_[borders[i].GetAttachObj()].push_back(i);
-      reach_ = std::max(reach_, borders[i].GetTag1() + kReach);
+  enum Group { kWalls, kOpenings, kGroups };
+
+  // The borders of the walls and openings as GetQiangBorders and GetOpeningBorders give them for
+  // the lists, made object by object so that each object's box and elevations (asked of the
+  // cache now, for its lintels) are read while it is at hand.
+  HostIndex(CCompLogicLiang& logic, CFastBG& cache, const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& openings) {
+    std::vector<Entry> entries;
+    for (int g = 0; g < kGroups; ++g) {
+      const AcArray<AcDbObjectId>& ids = g == kWalls ? walls : openings;
+      CArray<CGeBorder>& list = borders_[g];
+      for (int k = 0; k < ids.length(); ++k) {
+        const AcDbObjectId id = ids[k];
+        const int begin = static_cast<int>(list.GetSize());
+        if (g == kWalls)
+          logic.GetQiangBorders(AcArray<AcDbObjectId>{id}, list);
+        else
+          logic.GetOpeningBorders(AcArray<AcDbObjectId>{id}, list);
+        const int end = static_cast<int>(list.GetSize());
+        if (begin == end) continue;
+        for (int i = begin; i < end; ++i) reach_[g] = std::max(reach_[g], list[i].GetTag1() + kReach);
+        objects_[g].push_back(id);
+        double top = 0, bottom = 0;
+        cache.GetBG(id, top, bottom);
+        Box box;
+        if (!indexedBox(id, box)) continue;
+        entries.emplace_back(box, static_cast<int>(slots_.size()));
+        slots_.push_back(Slot{g, begin, end, id.database()});
+      }
     }
+    tree_ = Tree(entries.begin(), entries.end());
   }
-  bool holds(AcDbObjectId id) const { return byObject_.count(id) != 0; }
-  // The borders of the objects near mid, in their order in the whole array (out is replaced).
-  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& out) const {
-    out.SetSize(0);
-    if (!db || byObject_.empty()) return;
-    const double r = reach_ + kMeetTol;
-    AcArray<AcDbObjectId> hits;
-    YvPubFun::GetObjInPerhaps(db, AcDbExtents(AcGePoint3d(mid.x - r, mid.y - r, 0), AcGePoint3d(mid.x + r, mid.y + r, 0)), hits);
-    std::vector<int> found;
-    for (int i = 0; i < hits.length(); ++i) {
-      auto it = byObject_.find(hits[i]);
-      if (it != byObject_.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+
+  // Whether the group has borders of the object (the set is made at the first question).
+  bool holds(Group g, AcDbObjectId id) {
+    if (held_[g].empty()) held_[g].insert(objects_[g].begin(), objects_[g].end());
+    return held_[g].count(id) != 0;
+  }
+
+  // The borders of each group's objects near mid, in their order in the group's array (the
+  // outputs are replaced).
+  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& walls, CArray<CGeBorder>& openings) {
+    CArray<CGeBorder>* out[kGroups] = {&walls, &openings};
+    Box window[kGroups];
+    bool asks[kGroups] = {false, false};
+    double r = 0;
+    for (int g = 0; g < kGroups; ++g) {
+      out[g]->SetSize(0);
+      found_[g].clear();
+      if (!db || objects_[g].empty()) continue;
+      const double rg = reach_[g] + kMeetTol;
+      const AcDbExtents box(AcGePoint3d(mid.x - rg, mid.y - rg, 0), AcGePoint3d(mid.x + rg, mid.y + rg, 0));
+      // The drawing's index takes its waiting changes at the first beam, as when every beam
+      // asked it, so that what it holds afterwards is the same.
+      if (asked_.insert(db).second) {
+        AcArray<AcDbObjectId> hits;
+        YvPubFun::GetObjInPerhaps(db, box, hits);
+      }
+      asks[g] = toBox(box, window[g]);
+      if (asks[g]) r = std::max(r, rg);
     }
-    std::sort(found.begin(), found.end());
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    for (int i : found) out.Add(borders_[i]);
+    if (!asks[kWalls] && !asks[kOpenings]) return;
+    const Box all(Point(mid.x - r, mid.y - r), Point(mid.x + r, mid.y + r));
+    tree_.query(boost::geometry::index::intersects(all), boost::make_function_output_iterator([&](const Entry& e) {
+                  const Slot& s = slots_[e.second];
+                  if (!asks[s.group] || s.db != db || !boost::geometry::intersects(e.first, window[s.group])) return;
+                  for (int i = s.begin; i < s.end; ++i) found_[s.group].push_back(i);
+                }));
+    for (int g = 0; g < kGroups; ++g) {
+      std::sort(found_[g].begin(), found_[g].end());
+      for (int i : found_[g]) out[g]->Add(borders_[g][i]);
+    }
   }
 
  private:
-  const CArray<CGeBorder>& borders_;
-  std::unordered_map<AcDbObjectId, std::vector<int>> byObject_;
-  double reach_ = 0;
+  using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
+  using Box = boost::geometry::model::box<Point>;
+  using Entry = std::pair<Box, int>;  // an object's box and its slot
+  using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
+  // The borders [begin, end) of one object in its group's array.
+  struct Slot {
+    int group, begin, end;
+    AcDbDatabase* db;
+  };
+
+  // A plan box as the index takes one: not empty, with finite corners.
+  static bool toBox(const AcDbExtents& e, Box& out) {
+    if (e.isEmpty()) return false;
+    const AcGePoint3d &a = e.minPoint(), &b = e.maxPoint();
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
+    out = Box(Point(a.x, a.y), Point(b.x, b.y));
+    return true;
+  }
+  // The box the drawing's index holds for the entity: a standing model-space entity with
+  // extents; false for one the index does not hold.
+  static bool indexedBox(AcDbObjectId id, Box& out) {
+    AcDbDatabase* db = id.database();
+    if (!db || id.isErased()) return false;
+    TKxAcDbOpenAcTion<AcDbEntity> ent(id, AcDb::kForRead, __FILE__, __LINE__);
+    if (!ent || db->modelSpaceId().isNull() || ent->ownerId() != db->modelSpaceId()) return false;
+    AcDbExtents e;
+    return ent->getGeomExtents(e) == Acad::eOk && toBox(e, out);
+  }
+
+  CArray<CGeBorder> borders_[kGroups];
+  double reach_[kGroups] = {0, 0};
+  std::vector<AcDbObjectId> objects_[kGroups];
+  std::unordered_set<AcDbObjectId> held_[kGroups];
+  std::vector<Slot> slots_;
+  Tree tree_;
+  std::unordered_set<AcDbDatabase*> asked_;
+  std::vector<int> found_[kGroups];
 };
 
 // The stored wall and opening of a beam as ids of its database (null where a handle names
@@ -257,6 +351,44 @@ int attachQiangArr(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   return 1;
 }
 
+// The opening and wall of a lintel whose border is known, among the candidate borders.
+int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const CGeBorder& border, const CArray<CGeBorder>& walls,
+                 const CArray<CGeBorder>& openings) {
+  AcArray<AcDbObjectId> wallCands, openingCands;
+  logic.GetNearParallelBorders(border, walls, wallCands);
+  logic.GetNearParallelBorders(border, openings, openingCands);
+
+  CKXLiangEnt rec;
+  rec.ReadXData(id);
+  AcDbObjectId storedWall, storedOpening;
+  KxFun::cad::Handle2Id(id.database(), rec.m_hQiang, storedWall);
+  KxFun::cad::Handle2Id(id.database(), rec.m_hDWH, storedOpening);
+
+  AcDbObjectId opening;
+  if (openingCands.length() > 0)
+    opening = !storedOpening.isNull() && contains(openingCands, storedOpening) ? storedOpening : openingCands[0];
+  AcDbHandle openingHandle;
+  KxFun::cad::Id2Handle(opening, openingHandle);
+  rec.m_hDWH = openingHandle;
+
+  double top = 0, bottom = 0;
+  if (opening.isNull() || !cache.GetBG(opening, top, bottom)) return 0;
+
+  // A wall whose height range misses the opening's does not hold it; a wall the cache cannot
+  // place stays, as nothing speaks against it.
+  for (int i = wallCands.length() - 1; i >= 0; --i) {
+    double wTop = 0, wBottom = 0;
+    if (cache.GetBG(wallCands[i], wTop, wBottom) && !CGeLineOpr::IsRangeInsect(bottom, top, wBottom, wTop, 1, kMeetTol)) wallCands.removeAt(i);
+  }
+  AcDbObjectId wall;
+  if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];
+  AcDbHandle wallHandle;
+  KxFun::cad::Id2Handle(wall, wallHandle);
+  rec.m_hQiang = wallHandle;
+  rec.WriteXData(id);
+  return 1;
+}
+
 // Lintels against openings and walls; withStored as for attachQiangArr, for both objects.
 int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& openings,
                    const AcArray<AcDbObjectId>& walls, bool withStored) {
@@ -264,10 +396,7 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   int comId = -1, floorId = -1;
   if (YvPubFun::GetComIdFromObjId(ids[0], comId)) CYvComponentManager::Instance()->GetFloorId(comId, floorId);
   CFastBG cache(floorId);
-  CArray<CGeBorder> wallBorders, openingBorders;
-  logic.GetQiangBorders(walls, wallBorders);
-  logic.GetOpeningBorders(openings, openingBorders);
-  const BorderIndex wallIndex(wallBorders), openingIndex(openingBorders);
+  HostIndex hosts(logic, cache, walls, openings);
   CArray<CGeBorder> nearWalls, nearOpenings;
   for (int i = 0; i < ids.length(); ++i) {
     const CGeBorder border = CGeLineOpr::CreateBorder(ids[i]);
@@ -275,15 +404,14 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
     AcGePoint3d mid = border.GetPointLCent();
     mid.z = 0;
     AcDbDatabase* db = ids[i].database();
-    wallIndex.near(db, mid, nearWalls);
-    openingIndex.near(db, mid, nearOpenings);
+    hosts.near(db, mid, nearWalls, nearOpenings);
     if (withStored) {
       AcDbObjectId wall, opening;
       storedIds(ids[i], wall, opening);
-      if (!wall.isNull() && !wallIndex.holds(wall)) logic.GetQiangBorders(AcArray<AcDbObjectId>{wall}, nearWalls);
-      if (!opening.isNull() && !openingIndex.holds(opening)) logic.GetOpeningBorders(AcArray<AcDbObjectId>{opening}, nearOpenings);
+      if (!wall.isNull() && !hosts.holds(HostIndex::kWalls, wall)) logic.GetQiangBorders(AcArray<AcDbObjectId>{wall}, nearWalls);
+      if (!opening.isNull() && !hosts.holds(HostIndex::kOpenings, opening)) logic.GetOpeningBorders(AcArray<AcDbObjectId>{opening}, nearOpenings);
     }
-    logic.SetAttachObj_GL(cache, ids[i], nearWalls, nearOpenings);
+    attachLintel(logic, cache, ids[i], border, nearWalls, nearOpenings);
   }
   return 1;
 }
@@ -389,39 +517,7 @@ int CCompLogicLiang::UpdateAttachQiangArr(const AcArray<AcDbObjectId>& ids, cons
 int CCompLogicLiang::SetAttachObj_GL(CFastBG& cache, AcDbObjectId id, const CArray<CGeBorder>& walls, const CArray<CGeBorder>& openings) {
   const CGeBorder border = CGeLineOpr::CreateBorder(id);
   if (border.IsNull()) return 0;
-  AcArray<AcDbObjectId> wallCands, openingCands;
-  GetNearParallelBorders(border, walls, wallCands);
-  GetNearParallelBorders(border, openings, openingCands);
-
-  CKXLiangEnt rec;
-  rec.ReadXData(id);
-  AcDbObjectId storedWall, storedOpening;
-  KxFun::cad::Handle2Id(id.database(), rec.m_hQiang, storedWall);
-  KxFun::cad::Handle2Id(id.database(), rec.m_hDWH, storedOpening);
-
-  AcDbObjectId opening;
-  if (openingCands.length() > 0)
-    opening = !storedOpening.isNull() && contains(openingCands, storedOpening) ? storedOpening : openingCands[0];
-  AcDbHandle openingHandle;
-  KxFun::cad::Id2Handle(opening, openingHandle);
-  rec.m_hDWH = openingHandle;
-
-  double top = 0, bottom = 0;
-  if (opening.isNull() || !cache.GetBG(opening, top, bottom)) return 0;
-
-  // A wall whose height range misses the opening's does not hold it; a wall the cache cannot
-  // place stays, as nothing speaks against it.
-  for (int i = wallCands.length() - 1; i >= 0; --i) {
-    double wTop = 0, wBottom = 0;
-    if (cache.GetBG(wallCands[i], wTop, wBottom) && !CGeLineOpr::IsRangeInsect(bottom, top, wBottom, wTop, 1, kMeetTol)) wallCands.removeAt(i);
-  }
-  AcDbObjectId wall;
-  if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];
-  AcDbHandle wallHandle;
-  KxFun::cad::Id2Handle(wall, wallHandle);
-  rec.m_hQiang = wallHandle;
-  rec.WriteXData(id);
-  return 1;
+  return attachLintel(*this, cache, id, border, walls, openings);
 }
 
 int CCompLogicLiang::UpdateAttachObj_GL(AcDbObjectId id, int) {
@@ -452,10 +548,9 @@ int CCompLogicLiang::UpdateAttachObj_GL(AcDbObjectId id, int) {
 int CCompLogicLiang::UpdateAttachObjAll_GL(const AcArray<AcDbObjectId>& ids) {
   if (ids.length() == 0) return 0;
   AcDbDatabase* db = ids[0].database();
-  AcArray<AcDbObjectId> walls, openings;
-  YvPubFun::GetObjsOfKey(db, 0, walls);
-  YvPubFun::GetObjsOfKey(db, kOpeningKinds, openings);
-  return attachObjArrGL(*this, ids, openings, walls, false);
+  std::vector<AcArray<AcDbObjectId>> found;  // walls, openings
+  YvPubFun::GetObjsOfKey(db, {AcArray<int>{0}, kOpeningKinds}, found);
+  return attachObjArrGL(*this, ids, found[1], found[0], false);
 }
 
 int CCompLogicLiang::UpdateAttachObjArr_GL(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& openings,

@@ -203,38 +203,36 @@ int CCompLogicLiang::UpdateSizeInfoCmn(AcDbObjectId id, int hostComId) {
 
 int CCompLogicLiang::UpdateSizeInfo_GL(AcDbObjectId id) {
   if (!UpdateSizeInfo(id)) return 0;
-  int comId = -1;
-  if (!GetLiangComId(id, comId)) return 0;
+  // The record first: the beam cannot be read by it while it is open for write below.
+  CKXLiangEnt record;
+  record.ReadXData(id);
+  // One opening for write does all that follows on the beam.
+  BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
+  if (!beam) return 0;
+  const int comId = beam->GetComId();
 
   CString text;
   BatchAnswers::GetComAttribute(comId, L"gzcd", text);
   const double bearing = (text.IsEmpty() || text == L"0") ? 0 : _wtof(text.GetString());
-  {
-    // Not a lintel after all: the bearing length has no place, the ends are still laid.
-    TKxAcDbOpenAcTion<CKxAcGuoLiang> lintel(id, AcDb::kForWrite, __FILE__, __LINE__);
-    if (lintel) {
-      lintel->SetGZ_Default(bearing);
-      lintel->Invalidate();
+  // Not a lintel after all: the bearing length has no place, the ends are still laid.
+  if (CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(beam.get())) {
+    lintel->SetGZ_Default(bearing);
+    lintel->Invalidate();
+  }
+
+  const AcGePoint3d start = beam->GetBeginPoint(), end = beam->GetEndPoint(), middle = beam->GetArcCenter();
+  AcDbObjectId opening;
+  if (!KxFun::cad::Handle2Id(beam->database(), record.m_hDWH, opening)) return 0;
+
+  // The op of the first opening kind that serves the opening.
+  CGjOp* op = nullptr;
+  for (int kind : {12, 13, 14, 15, 17, 16}) {
+    CGjOp* candidate = CRegistOpSingle::GetMe(kind);
+    if (candidate && candidate->IsOpEntity(opening)) {
+      op = candidate;
+      break;
     }
   }
-
-  AcGePoint3d start, end, middle;
-  AcDbDatabase* db = nullptr;
-  {
-    BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
-    if (!beam) return 0;
-    start = beam->GetBeginPoint();
-    end = beam->GetEndPoint();
-    middle = beam->GetArcCenter();
-    db = beam->database();
-  }
-  CKXLiangEnt record;
-  record.ReadXData(id);
-  AcDbObjectId opening;
-  if (!KxFun::cad::Handle2Id(db, record.m_hDWH, opening)) return 0;
-
-  const AcArray<CGjOp*> ops = CRegistOpSingle::GetMe(AcArray<int>{12, 13, 14, 15, 17, 16});
-  CGjOp* op = YvPubFun::GetGJOpSuitable(opening, ops);
   if (!op) return 0;
   CPropVariants props;
   op->GetVariant(opening, props);
@@ -254,8 +252,6 @@ int CCompLogicLiang::UpdateSizeInfo_GL(AcDbObjectId id) {
   centre.getBulgeAt(static_cast<unsigned>(i), b);
   const bool same = (p2 - p1).angleTo(end - start) < kHalfPi;
 
-  BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
-  if (!beam) return 0;
   const AcGePoint3d& first = same ? p1 : p2;
   const AcGePoint3d& second = same ? p2 : p1;
   // Only the plan position changes: the lintel keeps the heights of its ends.

@@ -27,9 +27,10 @@ class CFloorEntityOp : public CGjOp {
   int GetVariantImp(const AcDbObjectId& id, CPropVariants& out) override;
   // Slabs standing for rafts: kind 0 and the points of the plan outline. 0 for other entities.
   int GetBG(const AcDbObjectId& id, int& kind, AcArray<AcGePoint3d>& points) override;
+  // IsOpEntity for an object open already: the kernel's queries test many ops on one opening.
+  bool serves(const AcDbObject* obj) const;
 
  private:
-  bool serves(const AcDbObject* obj) const;
   AcRxClass* cls_;
   AcRxClass* cls2_;
   int comType_;

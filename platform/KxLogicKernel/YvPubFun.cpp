@@ -2,6 +2,8 @@
 #include "KxLogicKernel/YvPubFun.h"
 
 #include <algorithm>
+#include <climits>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -9,6 +11,7 @@
 #include "KxAcEntBase/KxAcEntity.h"
 #include "KxCadBase/GeosShape.h"
 #include "KxCadBase/KxPoly.h"
+#include "KxLogicKernel/FloorEntityOps.h"
 #include "KxLogicKernel/GjOp.h"
 #include "KxLogicKernel/RegistOpSingle.h"
 #include "KxProjectDb/ComponentsContainer.h"
@@ -170,18 +173,60 @@ CGjOp* GetGJOpSuitable(const AcDbObjectId& id, const AcArray<CGjOp*>& ops) {
 int GetObjsOfKey(AcDbDatabase* db, int kind, AcArray<AcDbObjectId>& out) { return GetObjsOfKey(db, AcArray<int>{kind}, out); }
 
 int GetObjsOfKey(AcDbDatabase* db, const AcArray<int>& kinds, AcArray<AcDbObjectId>& out) {
+  std::vector<AcArray<AcDbObjectId>> found;
+  const int r = GetObjsOfKey(db, std::vector<AcArray<int>>{kinds}, found);
+  for (const AcDbObjectId& id : found.front()) out.append(id);
+  return r;
+}
+
+int GetObjsOfKey(AcDbDatabase* db, const std::vector<AcArray<int>>& groups, std::vector<AcArray<AcDbObjectId>>& out) {
+  out.assign(groups.size(), AcArray<AcDbObjectId>());
   if (!db) return 0;
-  std::vector<CGjOp*> ops;
-  for (int i = 0; i < kinds.length(); ++i) ops.push_back(CRegistOpSingle::GetMe(kinds[i]));
-  std::vector<std::vector<AcDbObjectId>> buckets(ops.size());
-  for (const AcDbObjectId& id : modelSpace(db))
-    for (size_t k = 0; k < ops.size(); ++k)
-      if (ops[k] && ops[k]->IsOpEntity(id)) {
-        buckets[k].push_back(id);
-        break;
-      }
-  for (const auto& b : buckets)
-    for (const AcDbObjectId& id : b) out.append(id);
+  // The ops by group and kind; the floor's own ops can tell an entity opened once for all of them.
+  std::vector<std::vector<CGjOp*>> ops(groups.size());
+  bool floorOps = true;
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (int k = 0; k < groups[g].length(); ++k) {
+      CGjOp* op = CRegistOpSingle::GetMe(groups[g][k]);
+      ops[g].push_back(op);
+      if (op && !dynamic_cast<CFloorEntityOp*>(op)) floorOps = false;
+    }
+  std::vector<std::vector<std::vector<AcDbObjectId>>> buckets(groups.size());
+  for (size_t g = 0; g < groups.size(); ++g) buckets[g].resize(ops[g].size());
+  // For each group, the first kind whose op serves the entity (-1: none).
+  auto firstServing = [&](const AcDbObjectId& id, const AcDbObject* obj) {
+    std::vector<int> first(groups.size(), -1);
+    for (size_t g = 0; g < groups.size(); ++g)
+      for (size_t k = 0; k < ops[g].size() && first[g] < 0; ++k)
+        if (CGjOp* op = ops[g][k]; op && (obj ? static_cast<CFloorEntityOp*>(op)->serves(obj) : op->IsOpEntity(id) != 0))
+          first[g] = static_cast<int>(k);
+    return first;
+  };
+  // A floor op's answer follows from the entity's class and component alone: one answer for each
+  // pair met.
+  std::map<std::pair<const AcRxClass*, long long>, std::vector<int>> byClassAndComponent;
+  std::vector<int> asked;
+  for (const AcDbObjectId& id : modelSpace(db)) {
+    const std::vector<int>* first = &asked;
+    if (floorOps) {
+      AcDbObject* obj = nullptr;
+      // An entity that cannot be opened is served by no floor op.
+      if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) continue;
+      const CKxAcEntity* ent = CKxAcEntity::cast(obj);
+      const std::pair<const AcRxClass*, long long> key(obj->isA(), ent ? ent->GetComId() : LLONG_MIN);
+      auto it = byClassAndComponent.find(key);
+      if (it == byClassAndComponent.end()) it = byClassAndComponent.emplace(key, firstServing(id, obj)).first;
+      first = &it->second;
+      obj->close();
+    } else {
+      asked = firstServing(id, nullptr);
+    }
+    for (size_t g = 0; g < groups.size(); ++g)
+      if ((*first)[g] >= 0) buckets[g][static_cast<size_t>((*first)[g])].push_back(id);
+  }
+  for (size_t g = 0; g < groups.size(); ++g)
+    for (const auto& b : buckets[g])
+      for (const AcDbObjectId& id : b) out[g].append(id);
   return 1;
 }
 

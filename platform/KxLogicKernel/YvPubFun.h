@@ -43,6 +43,9 @@ CGjOp* GetGJOpSuitable(const AcDbObjectId& id, const AcArray<CGjOp*>& ops);
 // keys take is listed once, under the first. 0 for a null database.
 int GetObjsOfKey(AcDbDatabase* db, int kind, AcArray<AcDbObjectId>& out);
 int GetObjsOfKey(AcDbDatabase* db, const AcArray<int>& kinds, AcArray<AcDbObjectId>& out);
+// One pass over model space for several lists of kinds: out[g] (replaced, one list per group)
+// holds what GetObjsOfKey(db, groups[g], ...) gives; an entity may be in the lists of two groups.
+int GetObjsOfKey(AcDbDatabase* db, const std::vector<AcArray<int>>& groups, std::vector<AcArray<AcDbObjectId>>& out);
 int GetObjsOfKey(AcDbDatabase* db, AcRxClass* cls, AcArray<AcDbObjectId>& out);
 int GetObjsOfKey(AcDbDatabase* db, const AcArray<AcRxClass*>& classes, AcArray<AcDbObjectId>& out);
 // The entities (of model space of db, or of the list) whose component's type is one of types,

@@ -360,6 +360,29 @@ TEST_F(Attach, LintelIncrementalUpdateKeepsUnchangedObjects) {
   EXPECT_EQ(logic().UpdateAttachObjArr_GL(AcArray<AcDbObjectId>{}, AcArray<AcDbObjectId>{}, AcArray<AcDbObjectId>{}), 0);
 }
 
+// A lintel batch weighs only the walls and openings that the drawing's plan index holds near the
+// lintel: those of another drawing or erased ones, given first in the lists, are passed over.
+TEST_F(Attach, LintelBatchWeighsOnlyHostsOfItsDrawing) {
+  AcDbDatabase other;
+  auto* farWall = new CKxAcWall(AcGePoint3d(0, 0, 0), AcGePoint3d(kLen, 0, 0));
+  ASSERT_TRUE(farWall->SetComId(ids::kConcreteWall));
+  const AcDbObjectId otherWall = testkit::appendToModelSpace(other, farWall);
+  auto* farDoor = new CKxAcDwhEnt(AcGePoint3d(2500, 0, 0), AcGePoint3d(3500, 0, 0), 200);
+  ASSERT_TRUE(farDoor->SetComId(ids::kDoor));
+  const AcDbObjectId otherDoor = testkit::appendToModelSpace(other, farDoor);
+  const AcDbObjectId erasedWall = addWallAt(0), erasedDoor = addOpening(2500, 3500, 0);
+  erase(erasedWall);
+  erase(erasedDoor);
+  const AcDbObjectId wall = addWallAt(10), door = addOpening(2500, 3500, 10);
+  const AcDbObjectId lintel = addBeam(106, AcGePoint3d(2300, 0, 0), AcGePoint3d(3700, 0, 0));
+
+  EXPECT_EQ(logic().UpdateAttachObjArr_GL(AcArray<AcDbObjectId>{lintel}, AcArray<AcDbObjectId>{otherDoor, erasedDoor, door},
+                                          AcArray<AcDbObjectId>{otherWall, erasedWall, wall}),
+            1);
+  EXPECT_EQ(storedOpening(lintel), handleOf(door));
+  EXPECT_EQ(storedWall(lintel), handleOf(wall));
+}
+
 // ---- haunch records and side haunches --------------------------------------------------------
 
 // Records on a column that still holds the mark and meets the beam stay; a record whose column

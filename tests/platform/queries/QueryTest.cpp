@@ -144,6 +144,46 @@ TEST_F(Queries, ObjectsByKindClassAndTypeFollowKeyThenDrawingOrder) {
   EXPECT_EQ(none.length(), 0);
 }
 
+// An op of another module than the floor's: the columns, asked for each entity by id.
+class ColumnsByIdOp : public CGjOp {
+ public:
+  int IsOpEntity(const AcDbObjectId& id) override {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return 0;
+    const int r = CKxAcPole::cast(obj) ? 1 : 0;
+    obj->close();
+    return r;
+  }
+};
+
+TEST_F(Queries, OnePassForSeveralKeyListsGivesEachItsOwnList) {
+  testkit::Floor f = testkit::buildFloor(db);
+  Ids byKinds;
+  YvPubFun::GetObjsOfKey(&db, AcArray<int>{13, 12, 14}, byKinds);
+  ColumnsByIdOp columnsOp;
+  struct Case {
+    const char* what;
+    bool foreignOp;  // kind 40 served by an op of another module
+    std::vector<AcArray<int>> groups;
+    std::vector<Ids> expected;
+  };
+  const std::vector<Case> cases{
+      {"floor ops; walls in two groups", false, {{0}, {13, 12, 14}, {1, 0}}, {f.walls, byKinds, concat(f.columns, f.walls)}},
+      {"a kind without an op", false, {{40, 0}, {40}}, {f.walls, Ids()}},
+      {"another module's op among them", true, {{0}, {40, 0}, {1}}, {f.walls, concat(f.columns, f.walls), f.columns}},
+  };
+  for (const Case& c : cases) {
+    if (c.foreignOp) CRegistOpSingle::RegistMe(40, &columnsOp);
+    std::vector<Ids> found{Ids{f.walls[0]}};  // replaced, not added to
+    EXPECT_EQ(YvPubFun::GetObjsOfKey(&db, c.groups, found), 1) << c.what;
+    EXPECT_EQ(found, c.expected) << c.what;
+    if (c.foreignOp) CRegistOpSingle::UnRegistMe(40, &columnsOp);
+  }
+  std::vector<Ids> none;
+  EXPECT_EQ(YvPubFun::GetObjsOfKey(nullptr, {AcArray<int>{0}, AcArray<int>{1}}, none), 0);
+  EXPECT_EQ(none, std::vector<Ids>(2));
+}
+
 TEST_F(Queries, ComponentOutlineAndOpOfAnEntity) {
   testkit::Floor f = testkit::buildFloor(db);
   int comId = -1, type = 0;
