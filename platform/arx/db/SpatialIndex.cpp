@@ -15,6 +15,13 @@ namespace {
 // an insertion costs about as much as packing a few dozen entries.
 constexpr size_t kPackShare = 16;
 constexpr size_t kPackAtLeast = 64;
+// An entity reaches far when its box is longer, either way, than this many times the length
+// that nine entities in ten stay within.
+constexpr double kFarFactor = 8;
+
+double reachOf(const boost::geometry::model::box<boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>>& b) {
+  return std::max(b.max_corner().get<0>() - b.min_corner().get<0>(), b.max_corner().get<1>() - b.min_corner().get<1>());
+}
 
 }  // namespace
 
@@ -59,23 +66,45 @@ void AcDbSpatialIndex::remove(AcDbStub* stub) {
   stub->indexed = false;
 }
 
+AcDbSpatialIndex::Tree& AcDbSpatialIndex::treeFor(const Box& box) const { return reachOf(box) > farReach_ ? far_ : tree_; }
+
+void AcDbSpatialIndex::pack(std::vector<Value>& values) const {
+  farReach_ = std::numeric_limits<double>::infinity();
+  if (values.size() >= kPackAtLeast) {
+    std::vector<double> reach;
+    reach.reserve(values.size());
+    for (const Value& v : values) reach.push_back(reachOf(v.first));
+    auto at = reach.begin() + static_cast<std::ptrdiff_t>(reach.size() * 9 / 10);
+    std::nth_element(reach.begin(), at, reach.end());
+    if (*at > 0) farReach_ = *at * kFarFactor;
+  }
+  const auto near = std::partition(values.begin(), values.end(), [this](const Value& v) { return reachOf(v.first) <= farReach_; });
+  tree_ = Tree(values.begin(), near);
+  far_ = Tree(near, values.end());
+}
+
 void AcDbSpatialIndex::flush() const {
   if (waiting_.empty()) return;
-  if (waiting_.size() >= kPackAtLeast && waiting_.size() * kPackShare >= tree_.size()) {
+  const size_t held = tree_.size() + far_.size();
+  if (waiting_.size() >= kPackAtLeast && waiting_.size() * kPackShare >= held) {
     std::vector<Value> values;
-    values.reserve(tree_.size() + waiting_.size());
-    for (const Value& v : tree_)
-      if (!v.second->indexWaiting) values.push_back(v);
+    values.reserve(held + waiting_.size());
+    for (const Tree* t : {&tree_, &far_})
+      for (const Value& v : *t)
+        if (!v.second->indexWaiting) values.push_back(v);
     for (const Waiting& w : waiting_) {
       w.stub->indexWaiting = false;
       if (w.stub->indexed) values.emplace_back(heldBox(w.stub), w.stub);
     }
-    tree_ = Tree(values.begin(), values.end());
+    pack(values);
   } else {
     for (const Waiting& w : waiting_) {
       w.stub->indexWaiting = false;
-      if (w.inTree) tree_.remove(Value(w.box, w.stub));
-      if (w.stub->indexed) tree_.insert(Value(heldBox(w.stub), w.stub));
+      if (w.inTree) treeFor(w.box).remove(Value(w.box, w.stub));
+      if (w.stub->indexed) {
+        const Box box = heldBox(w.stub);
+        treeFor(box).insert(Value(box, w.stub));
+      }
     }
   }
   waiting_.clear();
@@ -95,11 +124,14 @@ void AcDbSpatialIndex::rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtent
     stub->indexBox[3] = box.max_corner().get<1>();
     values.emplace_back(box, stub);
   }
-  tree_ = Tree(values.begin(), values.end());
+  pack(values);
 }
 
 void AcDbSpatialIndex::clear() {
   for (const Value& v : tree_) v.second->indexed = false;
+  for (const Value& v : far_) v.second->indexed = false;
+  far_.clear();
+  farReach_ = std::numeric_limits<double>::infinity();
   for (const Waiting& w : waiting_) w.stub->indexed = w.stub->indexWaiting = false;
   waiting_.clear();
   tree_.clear();

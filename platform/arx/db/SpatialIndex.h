@@ -4,8 +4,12 @@
 // beams resized, a floor drawn) reaches the tree at once, one by one when they are few and by
 // packing the whole tree again when they are many, which also leaves the tree as tight as a
 // drawing loaded from its file has it.
+// The few entities that reach far beyond the usual size (axis lines across the whole floor)
+// are kept in a tree of their own, so that they do not stretch the boxes of the many small
+// entities' nodes over the floor.
 // Boxes are compared in plan (x, y); touching boxes meet.
 #pragma once
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -34,14 +38,15 @@ class AcDbSpatialIndex {
     Box b;
     if (!toBox(box, b)) return;
     flush();
-    tree_.query(boost::geometry::index::intersects(b),
-                boost::make_function_output_iterator([&found](const Value& v) { found(v.second); }));
+    auto out = boost::make_function_output_iterator([&found](const Value& v) { found(v.second); });
+    tree_.query(boost::geometry::index::intersects(b), out);
+    if (!far_.empty()) far_.query(boost::geometry::index::intersects(b), out);
   }
   // Replaces the whole content (bulk loading, faster than one insertion at a time).
   void rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtents>>& entries);
   size_t size() const {
     flush();
-    return tree_.size();
+    return tree_.size() + far_.size();
   }
   void clear();
 
@@ -60,9 +65,16 @@ class AcDbSpatialIndex {
   static bool toBox(const AcDbExtents& e, Box& out);
   static Box heldBox(const AcDbStub* stub);
   void markWaiting(AcDbStub* stub);
+  // The tree that holds (or is to hold) an entity of that box.
+  Tree& treeFor(const Box& box) const;
+  void pack(std::vector<Value>& values) const;
   // Brings the tree in line with the stubs.
   void flush() const;
 
   mutable Tree tree_;
+  // The far-reaching entities: those whose box is longer than farReach_ either way, set when
+  // the trees are packed (until then, none).
+  mutable Tree far_;
+  mutable double farReach_ = std::numeric_limits<double>::infinity();
   mutable std::vector<Waiting> waiting_;
 };

@@ -74,13 +74,16 @@ TEST(SpatialIndex, AgreesWithAScanOnRandomBoxes) {
 
 // Changes reach the index at the next query, one by one when few and by packing the tree when
 // many; an entity changed several times between queries (moved away and back, erased and
-// brought back) is found where it stands at the query.
+// brought back, stretched across the whole floor and back) is found where it stands at the
+// query.
 TEST(SpatialIndex, AgreesWithAScanWhateverRunOfChangesCameBeforeTheQuery) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<double> pos(0, 1000), size(0, 60);
-  std::uniform_int_distribution<int> action(0, 9);
+  std::uniform_int_distribution<int> action(0, 9), across(0, 12);
   auto randomBox = [&] {
     double x = pos(rng), y = pos(rng);
+    // One box in thirteen runs across the floor, as an axis line does.
+    if (across(rng) == 0) return x < 500 ? AcDbExtents({-50, y, 0}, {1050, y, 0}) : AcDbExtents({x, -50, 0}, {x, 1050, 0});
     return AcDbExtents({x, y, 0}, {x + size(rng), y + size(rng), 0});
   };
   AcDbDatabase db;
