@@ -48,25 +48,43 @@ std::wstring appName(const resbuf* part) {
   return part && part->resval.rstring ? std::wstring(part->resval.rstring) : std::wstring();
 }
 
-// Whether the application name a 1001 item holds is upper, ignoring case.
-bool namesApp(const resbuf* item, const std::wstring& upper) {
-  const wchar_t* name = item->resval.rstring ? item->resval.rstring : L"";
-  size_t i = 0;
-  for (; name[i] && i < upper.size(); ++i)
-    if (static_cast<wchar_t>(std::towupper(name[i])) != upper[i]) return false;
-  return !name[i] && i == upper.size();
+// Whether two application names are one, ignoring case (a null name is the empty one).
+bool sameApp(const wchar_t* a, const wchar_t* b) {
+  if (!a) a = L"";
+  if (!b) b = L"";
+  for (; *a && *b; ++a, ++b)
+    if (std::towupper(*a) != std::towupper(*b)) return false;
+  return !*a && !*b;
 }
 
-resbuf* concatenate(std::vector<resbuf*>& parts) {
+// The item after the part that starts at first: the next 1001 item, or null.
+const resbuf* partEnd(const resbuf* first) {
+  const resbuf* p = first->rbnext;
+  while (p && p->restype != 1001) p = p->rbnext;
+  return p;
+}
+
+// A copy of the part that starts at first; last receives the copy's last item.
+resbuf* copyPart(const resbuf* first, resbuf*& last) {
   resbuf* head = nullptr;
   resbuf** tail = &head;
-  for (resbuf* p : parts) {
-    if (!p) continue;
-    *tail = p;
-    while (*tail) tail = &(*tail)->rbnext;
+  last = nullptr;
+  for (const resbuf* p = first, *end = partEnd(first); p != end; p = p->rbnext) {
+    resbuf one = *p;
+    one.rbnext = nullptr;
+    *tail = acutDupRbChain(&one);
+    if (!*tail) break;
+    last = *tail;
+    tail = &last->rbnext;
   }
-  parts.clear();
   return head;
+}
+
+// The link that holds the first item of the application's part, or null when it has none.
+resbuf** findPart(resbuf*& head, const wchar_t* app) {
+  for (resbuf** link = &head; *link; link = &(*link)->rbnext)
+    if ((*link)->restype == 1001 && sameApp((*link)->resval.rstring, app)) return link;
+  return nullptr;
 }
 
 void* tagReactor(AcDbStub* stub) { return reinterpret_cast<void*>(reinterpret_cast<Adesk::UIntPtr>(stub) | 1u); }
@@ -157,54 +175,53 @@ bool AcDbObject::isErased() const { return stub_ && stub_->erased; }
 resbuf* AcDbObject::xData(const ACHAR* regappName) const {
   if (!xdata_) return nullptr;
   if (!regappName) return acutDupRbChain(xdata_);
-  std::wstring want = acdbUpper(regappName);
   for (const resbuf* rb = xdata_; rb; rb = rb->rbnext) {
-    if (rb->restype != 1001 || !namesApp(rb, want)) continue;
-    resbuf* head = nullptr;
-    resbuf** tail = &head;
-    for (const resbuf* p = rb; p && (p == rb || p->restype != 1001); p = p->rbnext) {
-      resbuf one = *p;
-      one.rbnext = nullptr;
-      *tail = acutDupRbChain(&one);
-      tail = &(*tail)->rbnext;
-    }
-    return head;
+    if (rb->restype != 1001 || !sameApp(rb->resval.rstring, regappName)) continue;
+    resbuf* last = nullptr;
+    return copyPart(rb, last);
   }
   return nullptr;
 }
 
+// The chain is worked into the data in place: each part replaces the part of its application
+// where that stands (a 1001 item alone removes it) or goes to the end, and only the incoming
+// parts are copied.
 Acad::ErrorStatus AcDbObject::setXData(const resbuf* chain) {
   Acad::ErrorStatus es = assertWriteEnabled();
   if (es != Acad::eOk) return es;
   if (!chain) return Acad::eOk;
-  std::vector<resbuf*> incoming;
-  if (!acdbSplitXData(chain, incoming)) return Acad::eInvalidInput;
+  if (chain->restype != 1001) return Acad::eInvalidInput;
   auto* impl = Access::impl(this);
-  for (resbuf* part : incoming) {
-    if (appName(part).empty() || (impl && !impl->isRegApp(appName(part)))) {
-      for (resbuf* p : incoming) acutRelRb(p);
-      return Acad::eInvalidInput;
-    }
+  for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
+    if (rb->restype != 1001) continue;
+    if (!rb->resval.rstring || !*rb->resval.rstring || (impl && !impl->isRegApp(rb->resval.rstring))) return Acad::eInvalidInput;
   }
-  std::vector<resbuf*> current;
-  acdbSplitXData(xdata_, current);
-  acutRelRb(xdata_);
-  xdata_ = nullptr;
-  for (resbuf* part : incoming) {
-    std::wstring key = acdbUpper(appName(part));
-    bool removeOnly = part->rbnext == nullptr;
-    bool placed = false;
-    for (resbuf*& cur : current) {
-      if (!cur || acdbUpper(appName(cur)) != key) continue;
-      acutRelRb(cur);
-      cur = removeOnly ? nullptr : part;
-      placed = true;
-      break;
-    }
-    if (!placed && !removeOnly) current.push_back(part);
-    else if (removeOnly) acutRelRb(part);
+  // Data that does not begin with an application name has no part to keep.
+  if (xdata_ && xdata_->restype != 1001) {
+    acutRelRb(xdata_);
+    xdata_ = nullptr;
   }
-  xdata_ = concatenate(current);
+  for (const resbuf* part = chain; part; part = partEnd(part)) {
+    const bool removeOnly = part->rbnext == nullptr || part->rbnext->restype == 1001;
+    resbuf** at = findPart(xdata_, part->resval.rstring);
+    if (at) {
+      resbuf* old = *at;
+      resbuf* oldLast = old;
+      while (oldLast->rbnext && oldLast->rbnext->restype != 1001) oldLast = oldLast->rbnext;
+      *at = oldLast->rbnext;
+      oldLast->rbnext = nullptr;
+      acutRelRb(old);
+    } else {
+      at = &xdata_;
+      while (*at) at = &(*at)->rbnext;
+    }
+    if (removeOnly) continue;
+    resbuf* last = nullptr;
+    resbuf* copy = copyPart(part, last);
+    if (!copy) continue;
+    last->rbnext = *at;
+    *at = copy;
+  }
   return Acad::eOk;
 }
 

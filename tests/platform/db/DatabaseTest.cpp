@@ -271,6 +271,56 @@ TEST(ExtensionData, PerApplicationReplaceAndRemove) {
   box->close();
 }
 
+// Each part of a chain works on the data as it stands after the parts before it.
+TEST(ExtensionData, PartsReplaceInPlaceAppendOrRemoveInTheirOrder) {
+  struct Case {
+    const char* name;
+    resbuf* start;
+    resbuf* incoming;
+    ES result;
+    resbuf* expected;
+  };
+  auto A = [](int v) { return acutBuildList(1001, L"KX_A", 1070, v, RTNONE); };
+  const Case cases[] = {
+      {"a replaced part keeps its place", acutBuildList(1001, L"KX_A", 1070, 1, 1001, L"KX_B", 1000, L"b", RTNONE), A(2), Acad::eOk,
+       acutBuildList(1001, L"KX_A", 1070, 2, 1001, L"KX_B", 1000, L"b", RTNONE)},
+      {"a new application goes last, any case, its name as given", acutBuildList(1001, L"KX_A", 1070, 1, 1001, L"KX_B", 1000, L"b", RTNONE),
+       acutBuildList(1001, L"kx_b", 1070, 5, 1001, L"KX_C", 1040, 1.5, RTNONE), Acad::eOk,
+       acutBuildList(1001, L"KX_A", 1070, 1, 1001, L"kx_b", 1070, 5, 1001, L"KX_C", 1040, 1.5, RTNONE)},
+      {"removal in the middle", acutBuildList(1001, L"KX_A", 1070, 1, 1001, L"KX_B", 1001, L"KX_C", 1070, 3, RTNONE),
+       acutBuildList(1001, L"KX_B", RTNONE), Acad::eOk, acutBuildList(1001, L"KX_A", 1070, 1, 1001, L"KX_C", 1070, 3, RTNONE)},
+      {"removed and given again goes last", acutBuildList(1001, L"KX_A", 1070, 1, 1001, L"KX_B", 1000, L"b", RTNONE),
+       acutBuildList(1001, L"KX_A", 1001, L"KX_A", 1070, 9, RTNONE), Acad::eOk,
+       acutBuildList(1001, L"KX_B", 1000, L"b", 1001, L"KX_A", 1070, 9, RTNONE)},
+      {"twice in one chain: the second wins in place", acutBuildList(1001, L"KX_A", 1070, 1, 1001, L"KX_B", 1000, L"b", RTNONE),
+       acutBuildList(1001, L"KX_A", 1070, 7, 1001, L"KX_A", 1070, 8, RTNONE), Acad::eOk,
+       acutBuildList(1001, L"KX_A", 1070, 8, 1001, L"KX_B", 1000, L"b", RTNONE)},
+      {"removing what is not there", A(1), acutBuildList(1001, L"KX_B", RTNONE), Acad::eOk, A(1)},
+      {"onto no data", nullptr, A(4), Acad::eOk, A(4)},
+      {"one unregistered application refuses the chain", A(1), acutBuildList(1001, L"KX_A", 1070, 3, 1001, L"KX_Z", 1070, 1, RTNONE),
+       Acad::eInvalidInput, A(1)},
+      {"an empty name refuses the chain", A(1), acutBuildList(1001, L"KX_A", 1070, 3, 1001, L"", RTNONE), Acad::eInvalidInput, A(1)},
+  };
+  AcDbDatabase db;
+  for (const wchar_t* app : {L"KX_A", L"KX_B", L"KX_C"}) ASSERT_EQ(Acad::eOk, acdbRegApp(&db, app));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbObjectId id = addBox(db, 0, 0, 1, 1);
+    TestBox* box = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(box, id, AcDb::kForWrite));
+    ASSERT_EQ(Acad::eOk, box->setXData(c.start));
+    EXPECT_EQ(c.result, box->setXData(c.incoming));
+    resbuf* all = box->xData();
+    EXPECT_TRUE(acutRbChainsEqual(all, c.expected));
+    // The object keeps copies of its own: the caller's chain goes without touching them.
+    acutRelRb(c.incoming);
+    resbuf* again = box->xData();
+    EXPECT_TRUE(acutRbChainsEqual(again, c.expected));
+    for (resbuf* r : {all, again, c.start, c.expected}) acutRelRb(r);
+    box->close();
+  }
+}
+
 TEST(Dictionaries, ExtensionDictionaryWithXrecords) {
   AcDbDatabase db;
   AcDbObjectId id = addBox(db, 0, 0, 1, 1);
