@@ -60,39 +60,20 @@ void fillByPosition(const resbuf* rb, Fill... fill) {
   ((fill(rb), rb = rb ? rb->rbnext : nullptr), ...);
 }
 
-// Two chains of texts and shorts item for item alike (application names and handle texts as
-// they stand, case included).
-bool sameChain(const resbuf* a, const resbuf* b) {
-  for (; a && b; a = a->rbnext, b = b->rbnext) {
-    if (a->restype != b->restype) return false;
-    switch (acutValueKind(a->restype)) {
-      case ResbufValueKind::String:
-        if (!a->resval.rstring || !b->resval.rstring || std::wcscmp(a->resval.rstring, b->resval.rstring) != 0) return false;
-        break;
-      case ResbufValueKind::Short:
-        if (a->resval.rint != b->resval.rint) return false;
-        break;
-      default:
-        return false;
-    }
-  }
-  return !a && !b;
-}
-
-// Whether the entity holds the record's chain already (and, a lintel, the record's opening), so
-// that writing it would change nothing: a pass over a floor updated before then opens nothing
-// for write.
-bool standsAsWritten(AcDbDatabase* db, AcDbObjectId id, const resbuf* chain, const AcDbHandle& opening, const CString& app) {
-  CKxAcDbOpenAction action;
-  if (action.Open(id, AcDb::kForRead, __FILE__, __LINE__) != Acad::eOk) return false;
-  AcDbObject* obj = action.GetObject();
-  ChainGuard present{obj->xData(app)};
-  if (!sameChain(present.chain, chain)) return false;
-  if (const CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(obj)) {
-    AcDbObjectId openingId;
-    if (KxFun::cad::Handle2Id(db, opening, openingId) && lintel->GetDWHHdlId() != openingId) return false;
-  }
-  return true;
+// Whether the chain is the record's as written: (1001 app) (1070 1) (1005 opening) (1005 wall)
+// and nothing more, names and handle texts as they stand, case included.
+bool holdsRecord(const resbuf* rb, const wchar_t* app, const std::wstring& opening, const std::wstring& wall) {
+  auto text = [&rb](short code, const wchar_t* want) {
+    const bool ok = rb && rb->restype == code && rb->resval.rstring && std::wcscmp(rb->resval.rstring, want) == 0;
+    rb = rb ? rb->rbnext : nullptr;
+    return ok;
+  };
+  auto marker = [&rb] {
+    const bool ok = rb && rb->restype == 1070 && rb->resval.rint == 1;
+    rb = rb ? rb->rbnext : nullptr;
+    return ok;
+  };
+  return text(1001, app) && marker() && text(1005, opening.c_str()) && text(1005, wall.c_str()) && !rb;
 }
 
 }  // namespace
@@ -162,19 +143,28 @@ int CKXLiangEnt::WriteXData(AcDbObjectId id) {
   AcDbDatabase* db = id.database();
   if (!db || acdbRegApp(db, m_strAppName) != Acad::eOk) return 0;
   const std::wstring dwh = m_hDWH.text(), qiang = m_hQiang.text();
+  AcDbObjectId opening;
+  const bool openingNamed = KxFun::cad::Handle2Id(db, m_hDWH, opening) != 0;
+
+  // Read first: where the entity holds the record already (and, a lintel, its opening), writing
+  // would change nothing, so a pass over a floor updated before opens nothing for write. An
+  // entity that cannot be read cannot be written either.
+  CKxAcDbOpenAction action;
+  if (action.Open(id, AcDb::kForRead, __FILE__, __LINE__) != Acad::eOk) return 0;
+  AcDbObject* obj = action.GetObject();
+  CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(obj);
+  {
+    ChainGuard present{obj->xData(m_strAppName)};
+    if (holdsRecord(present.chain, m_strAppName, dwh, qiang) && !(lintel && openingNamed && lintel->GetDWHHdlId() != opening))
+      return 1;
+  }
+  // Another reader keeps the write out, as an open for write would be kept out.
+  if (obj->upgradeOpen() != Acad::eOk) return 0;
+
   ChainGuard chain{acutBuildList(1001, static_cast<const ACHAR*>(m_strAppName), 1070, 1, 1005, dwh.c_str(), 1005,
                                  qiang.c_str(), 0)};
-  if (chain.chain && standsAsWritten(db, id, chain.chain, m_hDWH, m_strAppName)) return 1;
-
-  CKxAcDbOpenAction action;
-  if (action.Open(id, AcDb::kForWrite, __FILE__, __LINE__) != Acad::eOk) return 0;
-  AcDbObject* obj = action.GetObject();
   const Acad::ErrorStatus es = chain.chain ? obj->setXData(chain.chain) : Acad::eInvalidInput;
-
-  if (CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(obj)) {
-    AcDbObjectId opening;
-    if (KxFun::cad::Handle2Id(db, m_hDWH, opening)) lintel->SetDWHHdlId(opening);
-  }
+  if (lintel && openingNamed) lintel->SetDWHHdlId(opening);
   action.close();
   if (es != Acad::eOk) {
     acutPrintf(L"\nERROR: could not set Xdata ");
@@ -192,12 +182,13 @@ int CKXLiangEnt::ReadXData(const ads_name ent) {
 }
 
 int CKXLiangEnt::ReadXData(AcDbObjectId id) {
-  ChainGuard chain{nullptr};
-  {
-    CKxAcDbOpenAction action;
-    if (action.Open(id, AcDb::kForRead, __FILE__, __LINE__) != Acad::eOk) return 0;
-    chain.chain = action.GetObject()->xData(m_strAppName);
-  }
+  CKxAcDbOpenAction action;
+  if (action.Open(id, AcDb::kForRead, __FILE__, __LINE__) != Acad::eOk) return 0;
+  return ReadXData(*action.GetObject());
+}
+
+int CKXLiangEnt::ReadXData(const AcDbObject& obj) {
+  ChainGuard chain{obj.xData(m_strAppName)};
   if (!chain.chain) return 0;
 
   // The old layout has the opening at the second item, the new one at the third, after the

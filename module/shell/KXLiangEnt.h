@@ -16,6 +16,7 @@
 #include "mfc/CString.h"
 
 struct resbuf;
+class AcDbObject;
 
 class CKXLiangEnt {
  public:
@@ -38,6 +39,8 @@ class CKXLiangEnt {
   // both handles unchanged, when the entity cannot be opened, has no data under the application,
   // or lacks the opening item. A missing wall item leaves m_hQiang as it was.
   virtual int ReadXData(AcDbObjectId id);
+  // The same from an object the caller holds open for read (or write).
+  int ReadXData(const AcDbObject& obj);
   // Releases the entity's extension dictionary (only an empty one goes; the status is not
   // looked at); 0 only when the entity cannot be opened for write.
   virtual int ReleaseExtDict(AcDbObjectId id);

@@ -342,6 +342,64 @@ TEST_F(StoredRecord, AnEntityThatCannotBeOpenedForWriteTakesNoData) {
   acutRelRb(rb);
 }
 
+// A record that stands as it would be written is left alone without an opening for write: it
+// is written even while another reader holds the entity. Anything else about it (the name's
+// case, the layout, the marker, one item more, a lintel linked elsewhere) needs the write,
+// which that reader keeps out; once it is gone, the record is written as it should be.
+TEST_F(StoredRecord, ARecordThatStandsNeedsNoWrite) {
+  AcDbObjectId opening = addOpening(), elsewhere = addOpening();
+  const std::wstring h = opening.handle().text();
+  struct Case {
+    const char* name;
+    bool lintel;
+    AcDbObjectId linked;  // the lintel's link before the write
+    resbuf* present;
+    bool stands;
+  };
+  const Case cases[] = {
+      {"as written", false, {}, acutBuildList(1001, L"LIANGAPP", 1070, 1, 1005, h.c_str(), 1005, L"2E", 0), true},
+      {"as written, a lintel linked to its opening", true, opening,
+       acutBuildList(1001, L"LIANGAPP", 1070, 1, 1005, h.c_str(), 1005, L"2E", 0), true},
+      {"the name in another case", false, {}, acutBuildList(1001, L"liangapp", 1070, 1, 1005, h.c_str(), 1005, L"2E", 0), false},
+      {"the old layout", false, {}, acutBuildList(1001, L"LIANGAPP", 1005, h.c_str(), 1005, L"2E", 0), false},
+      {"another marker", false, {}, acutBuildList(1001, L"LIANGAPP", 1070, 2, 1005, h.c_str(), 1005, L"2E", 0), false},
+      {"another wall", false, {}, acutBuildList(1001, L"LIANGAPP", 1070, 1, 1005, h.c_str(), 1005, L"2F", 0), false},
+      {"one item more", false, {}, acutBuildList(1001, L"LIANGAPP", 1070, 1, 1005, h.c_str(), 1005, L"2E", 1000, L"x", 0), false},
+      {"no data", false, {}, nullptr, false},
+      {"a lintel linked elsewhere", true, elsewhere, acutBuildList(1001, L"LIANGAPP", 1070, 1, 1005, h.c_str(), 1005, L"2E", 0), false},
+  };
+  resbuf* written = acutBuildList(1001, L"LIANGAPP", 1070, 1, 1005, h.c_str(), 1005, L"2E", 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcDbObjectId id = c.lintel ? addBeam<CKxAcGuoLiang>(beam(106)) : addBeam(beam(101));
+    if (c.present) setXData(id, c.present);
+    if (c.lintel) {
+      CKxAcGuoLiang* gl = nullptr;
+      ASSERT_EQ(acdbOpenObject(gl, id, AcDb::kForWrite), Acad::eOk);
+      gl->SetDWHHdlId(c.linked);
+      gl->close();
+    }
+    CKXLiangEnt rec;
+    rec.m_hDWH = opening.handle();
+    rec.m_hQiang = AcDbHandle(0x2E);
+    AcDbObject* reader = nullptr;
+    ASSERT_EQ(acdbOpenAcDbObject(reader, id, AcDb::kForRead), Acad::eOk);
+    EXPECT_EQ(rec.WriteXData(id), c.stands ? 1 : 0);
+    reader->close();
+    EXPECT_EQ(rec.WriteXData(id), 1);
+    resbuf* rb = xData(id);
+    EXPECT_TRUE(acutRbChainsEqual(rb, written));
+    acutRelRb(rb);
+    if (c.lintel) {
+      CKxAcGuoLiang* gl = nullptr;
+      ASSERT_EQ(acdbOpenObject(gl, id, AcDb::kForRead), Acad::eOk);
+      EXPECT_EQ(gl->GetDWHHdlId(), opening);
+      gl->close();
+    }
+  }
+  acutRelRb(written);
+}
+
 TEST_F(StoredRecord, LegacyRecordsFillTheirFieldsByPosition) {
   AcDbObjectId id = addBeam(beam(101));
   CKXLiangEnt rec;
