@@ -127,9 +127,10 @@ int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamS
   return 1;
 }
 
-}  // namespace
-
-int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
+// The size step of UpdateSizeInfo; record receives the beam's stored record, read in the one
+// opening for read that also reads the beam (sizing leaves the record as it is, so the lintel
+// step goes on with it).
+int updateSize(CCompLogicLiang& logic, AcDbObjectId id, CKXLiangEnt& record) {
   bool ring = false, restsOnWall = false;
   BeamSize size;
   AcDbDatabase* db = nullptr;
@@ -140,9 +141,8 @@ int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
     size = sizeOf(*beam);
     restsOnWall = ring || size.lintel || CKxAcAnLiang::cast(beam.get()) != nullptr;
     db = beam->database();
+    record.ReadXData(*beam);
   }
-  CKXLiangEnt record;
-  record.ReadXData(id);
 
   bool needWall = true;
   if (ring) {
@@ -162,7 +162,14 @@ int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
       if (KxFun::cad::Handle2Id(db, record.m_hQiang, wall) && YvPubFun::GetComIdFromObjId(wall, wallComId)) host = wallComId;
     }
   }
-  return sizeBeam(*this, id, host, size);
+  return sizeBeam(logic, id, host, size);
+}
+
+}  // namespace
+
+int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
+  CKXLiangEnt record;
+  return updateSize(*this, id, record);
 }
 
 int CCompLogicLiang::GetOwnSection(int comId, double& width, double& height, double& leftWidth) {
@@ -202,10 +209,8 @@ int CCompLogicLiang::UpdateSizeInfoCmn(AcDbObjectId id, int hostComId) {
 }
 
 int CCompLogicLiang::UpdateSizeInfo_GL(AcDbObjectId id) {
-  if (!UpdateSizeInfo(id)) return 0;
-  // The record first: the beam cannot be read by it while it is open for write below.
   CKXLiangEnt record;
-  record.ReadXData(id);
+  if (!updateSize(*this, id, record)) return 0;
   // One opening for write does all that follows on the beam.
   BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
   if (!beam) return 0;
