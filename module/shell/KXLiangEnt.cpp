@@ -161,9 +161,17 @@ int CKXLiangEnt::WriteXData(AcDbObjectId id) {
   // Another reader keeps the write out, as an open for write would be kept out.
   if (obj->upgradeOpen() != Acad::eOk) return 0;
 
-  ChainGuard chain{acutBuildList(1001, static_cast<const ACHAR*>(m_strAppName), 1070, 1, 1005, dwh.c_str(), 1005,
-                                 qiang.c_str(), 0)};
-  const Acad::ErrorStatus es = chain.chain ? obj->setXData(chain.chain) : Acad::eInvalidInput;
+  // setXData copies what it is given, so the chain can lie here, over the texts it names.
+  resbuf chain[4] = {};
+  const ACHAR* texts[4] = {m_strAppName, nullptr, dwh.c_str(), qiang.c_str()};
+  const short codes[4] = {1001, 1070, 1005, 1005};
+  for (int i = 0; i < 4; ++i) {
+    chain[i].restype = codes[i];
+    chain[i].rbnext = i < 3 ? &chain[i + 1] : nullptr;
+    if (texts[i]) chain[i].resval.rstring = const_cast<ACHAR*>(texts[i]);
+  }
+  chain[1].resval.rint = 1;
+  const Acad::ErrorStatus es = obj->setXData(chain);
   if (lintel && openingNamed) lintel->SetDWHHdlId(opening);
   action.close();
   if (es != Acad::eOk) {
