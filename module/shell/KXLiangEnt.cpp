@@ -62,7 +62,7 @@ void fillByPosition(const resbuf* rb, Fill... fill) {
 
 // Whether the chain is the record's as written: (1001 app) (1070 1) (1005 opening) (1005 wall)
 // and nothing more, names and handle texts as they stand, case included.
-bool holdsRecord(const resbuf* rb, const wchar_t* app, const std::wstring& opening, const std::wstring& wall) {
+bool holdsRecord(const resbuf* rb, const wchar_t* app, const wchar_t* opening, const wchar_t* wall) {
   auto text = [&rb](short code, const wchar_t* want) {
     const bool ok = rb && rb->restype == code && rb->resval.rstring && std::wcscmp(rb->resval.rstring, want) == 0;
     rb = rb ? rb->rbnext : nullptr;
@@ -73,7 +73,7 @@ bool holdsRecord(const resbuf* rb, const wchar_t* app, const std::wstring& openi
     rb = rb ? rb->rbnext : nullptr;
     return ok;
   };
-  return text(1001, app) && marker() && text(1005, opening.c_str()) && text(1005, wall.c_str()) && !rb;
+  return text(1001, app) && marker() && text(1005, opening) && text(1005, wall) && !rb;
 }
 
 }  // namespace
@@ -142,7 +142,9 @@ int CKXLiangEnt::SetToLiang(AcDbObjectId id) {
 int CKXLiangEnt::WriteXData(AcDbObjectId id) {
   AcDbDatabase* db = id.database();
   if (!db || acdbRegApp(db, m_strAppName) != Acad::eOk) return 0;
-  const std::wstring dwh = m_hDWH.text(), qiang = m_hQiang.text();
+  ACHAR dwh[17], qiang[17];
+  m_hDWH.getIntoAsciiBuffer(dwh);
+  m_hQiang.getIntoAsciiBuffer(qiang);
   AcDbObjectId opening;
   const bool openingNamed = KxFun::cad::Handle2Id(db, m_hDWH, opening) != 0;
 
@@ -163,7 +165,7 @@ int CKXLiangEnt::WriteXData(AcDbObjectId id) {
 
   // setXData copies what it is given, so the chain can lie here, over the texts it names.
   resbuf chain[4] = {};
-  const ACHAR* texts[4] = {m_strAppName, nullptr, dwh.c_str(), qiang.c_str()};
+  const ACHAR* texts[4] = {m_strAppName, nullptr, dwh, qiang};
   const short codes[4] = {1001, 1070, 1005, 1005};
   for (int i = 0; i < 4; ++i) {
     chain[i].restype = codes[i];
