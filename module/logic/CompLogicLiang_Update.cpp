@@ -100,9 +100,9 @@ double planLength(AcDbObjectId id) {
 
 // Where the beam's text goes along its line: by the elevation at its start, within a third of
 // its length either way.
-double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id) {
+double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id, std::optional<int> comId = std::nullopt) {
   double start = 0, end = 0;
-  if (!logic.GetBG(id, start, end)) start = end = 0;
+  if (!(comId ? logic.GetBG(id, *comId, start, end) : logic.GetBG(id, start, end))) start = end = 0;
   const double len = planLength(id);
   return logic.GetTextOffset(-len / 3, len / 3, start);
 }
@@ -191,7 +191,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     if (naming) ok = CYvComponentManager::Instance()->GetComName(comId, name);
     const bool placing = ok && (flags & kUpdTextPos);
     double offset = 0;
-    if (placing) offset = textOffsetOf(*this, id);
+    if (placing) offset = textOffsetOf(*this, id, comId);
     int display = 0;
     // A type without a layer entry leaves this beam's display as it was; the beams after it
     // still need their update, so the batch goes on and reports the failure at the end.
