@@ -64,6 +64,8 @@ class CCompLogicLiang {
   // untouched, when the id is no beam or a component value cannot be read; a lintel whose opening
   // is not found gives 0 with both outputs 0.
   int GetBG(AcDbObjectId id, double& start, double& end);
+  // GetBG for a beam whose component has been read already.
+  int GetBG(AcDbObjectId id, int comId, double& start, double& end);
   // Tops: GetBG plus the beam's height for the bottom-referenced types; a failed GetBG leaves the
   // caller's values (plus the height for those types).
   void GetDingBG(AcDbObjectId id, double& start, double& end);

@@ -505,8 +505,25 @@ AcDbObjectId CCompLogicLiang::FindAttachQiang(AcDbDatabase* db, const CGeBorder&
 
 int CCompLogicLiang::UpdateAttachQiangAll(const AcArray<AcDbObjectId>& ids) {
   if (ids.length() == 0 || !ids[0].database()) return 0;
-  AcArray<AcDbObjectId> walls;
-  YvPubFun::GetObjsOfComtype(ids[0].database(), kBatchWallTypes, walls);
+  // Only the walls around the beams' bands can be their candidates: those the spatial index
+  // finds there, in drawing order, give each beam the walls that all walls of the drawing give.
+  AcDbDatabase* db = ids[0].database();
+  std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> near;
+  std::unordered_set<AcDbObjectId> seen;
+  for (int i = 0; i < ids.length(); ++i) {
+    AcDbPolyline band;
+    if (!midBandPolyline(*this, ids[i], band)) continue;
+    AcDbExtents box = polylineBox(band);
+    if (box.isEmpty()) continue;
+    // Wider than the box the walls are tested against, which follows the band's outline.
+    box.expandBy(1.0);
+    for (const AcDbObjectId& id : entitiesNear(db, box))
+      if (seen.insert(id).second) near.emplace_back(id.handle().value(), id);
+  }
+  std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  AcArray<AcDbObjectId> candidates, walls;
+  for (const auto& n : near) candidates.append(n.second);
+  YvPubFun::GetObjsOfComtype(candidates, kBatchWallTypes, walls);
   return attachQiangArr(*this, ids, walls, false);
 }
 

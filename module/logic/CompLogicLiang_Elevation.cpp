@@ -45,9 +45,13 @@ bool readNumberAttribute(int comId, const wchar_t* name, double& value) {
 }  // namespace
 
 int CCompLogicLiang::GetBG(AcDbObjectId id, double& start, double& end) {
-  int comId = -1, type = 0;
+  int comId = -1;
   if (!GetLiangComId(id, comId)) return 0;
-  type = CYvComponentManager::Instance()->GetComType(comId);
+  return GetBG(id, comId, start, end);
+}
+
+int CCompLogicLiang::GetBG(AcDbObjectId id, int comId, double& start, double& end) {
+  const int type = CYvComponentManager::Instance()->GetComType(comId);
 
   CKXLiangEnt rec;
   rec.GetFromLiang(id);

@@ -90,7 +90,15 @@ void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, const std::vector<A
   }
 }
 
-int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<std::optional<int>>& beamComIds);
+// A beam's component as the batch read it (none: the id gives no beam), and whether it may be
+// in a group (false once it was seen with no persistent reactor: a group's member has its group
+// among them).
+struct BatchBeam {
+  std::optional<int> comId;
+  bool mayBeGrouped = true;
+};
+
+int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>& beams);
 
 // The plan length of the centre line; 0 when the id gives no border.
 double planLength(AcDbObjectId id) {
@@ -100,9 +108,9 @@ double planLength(AcDbObjectId id) {
 
 // Where the beam's text goes along its line: by the elevation at its start, within a third of
 // its length either way.
-double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id) {
+double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id, std::optional<int> comId = std::nullopt) {
   double start = 0, end = 0;
-  if (!logic.GetBG(id, start, end)) start = end = 0;
+  if (!(comId ? logic.GetBG(id, *comId, start, end) : logic.GetBG(id, start, end))) start = end = 0;
   const double len = planLength(id);
   return logic.GetTextOffset(-len / 3, len / 3, start);
 }
@@ -175,12 +183,12 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
   }
 
   int result = 1;
-  std::vector<std::optional<int>> comIds(static_cast<size_t>(ids.length()));
+  std::vector<BatchBeam> seen(static_cast<size_t>(ids.length()));
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
     int comId = -1;
     if (!GetLiangComId(id, comId)) continue;
-    comIds[static_cast<size_t>(i)] = comId;
+    seen[static_cast<size_t>(i)].comId = comId;
     const int type = comTypeOf(comId);
     int ok = 1;
     if (flags & kUpdSize) ok = type == kTypeGuoLiang ? UpdateSizeInfo_GL(id) : UpdateSizeInfo(id);
@@ -191,7 +199,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     if (naming) ok = CYvComponentManager::Instance()->GetComName(comId, name);
     const bool placing = ok && (flags & kUpdTextPos);
     double offset = 0;
-    if (placing) offset = textOffsetOf(*this, id);
+    if (placing) offset = textOffsetOf(*this, id, comId);
     int display = 0;
     // A type without a layer entry leaves this beam's display as it was; the beams after it
     // still need their update, so the batch goes on and reports the failure at the end.
@@ -201,6 +209,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     const CString text = BatchAnswers::GetJZBZInfo(comId);
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) continue;
+    seen[static_cast<size_t>(i)].mayBeGrouped = !beam->persistentReactorIds().empty();
     if (naming && ok) {
       beam->SetName(name);
       beam->SetJZBZ(text);
@@ -212,7 +221,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
       beam->SetJZBZ(text);
     }
   }
-  zzKuaWidth(ids, comIds);
+  zzKuaWidth(ids, seen);
   if (flags & kUpdSingleGroups) RemoveSingleGroups(ids);
   return result;
 }
@@ -259,14 +268,14 @@ double CCompLogicLiang::GetTextOffset(double a, double b, double elevation) {
 
 namespace {
 
-// The span widths of the groups of the ids, with each id's component as read (none: the id
-// gives no beam).
-int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<std::optional<int>>& beamComIds) {
+// The span widths of the groups of the ids, with each id's component as read.
+int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>& beams) {
   std::vector<std::pair<AcDbObjectId, int>> pairs;
   std::set<AcDbObjectId> seen;
   for (int i = 0; i < ids.length(); ++i) {
-    if (!beamComIds[static_cast<size_t>(i)]) continue;
-    const int comId = *beamComIds[static_cast<size_t>(i)];
+    const BatchBeam& b = beams[static_cast<size_t>(i)];
+    if (!b.comId || !b.mayBeGrouped) continue;
+    const int comId = *b.comId;
     AcDbObjectId group;
     AcArray<AcDbObjectId> members;
     if (!GroupFun::GetGroup(ids[i], group, members)) continue;
@@ -301,12 +310,12 @@ int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<std::optional
 }  // namespace
 
 int CCompLogicLiang::UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids) {
-  std::vector<std::optional<int>> comIds(static_cast<size_t>(ids.length()));
+  std::vector<BatchBeam> beams(static_cast<size_t>(ids.length()));
   for (int i = 0; i < ids.length(); ++i) {
     int comId = -1;
-    if (GetLiangComId(ids[i], comId)) comIds[static_cast<size_t>(i)] = comId;
+    if (GetLiangComId(ids[i], comId)) beams[static_cast<size_t>(i)].comId = comId;
   }
-  return zzKuaWidth(ids, comIds);
+  return zzKuaWidth(ids, beams);
 }
 
 int CCompLogicLiang::RemoveSingleGroups(const AcArray<AcDbObjectId>& ids) {
