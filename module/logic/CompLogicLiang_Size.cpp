@@ -127,9 +127,9 @@ int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamS
   return 1;
 }
 
-// The size step of UpdateSizeInfo; record receives the beam's stored record, read in the one
-// opening for read that also reads the beam (sizing leaves the record as it is, so the lintel
-// step goes on with it).
+// The size step of UpdateSizeInfo; record receives the stored record of a beam that rests on a
+// wall, read in the one opening for read that also reads the beam (sizing leaves the record as
+// it is, so the lintel step goes on with it).
 int updateSize(CCompLogicLiang& logic, AcDbObjectId id, CKXLiangEnt& record) {
   bool ring = false, restsOnWall = false;
   BeamSize size;
@@ -141,7 +141,8 @@ int updateSize(CCompLogicLiang& logic, AcDbObjectId id, CKXLiangEnt& record) {
     size = sizeOf(*beam);
     restsOnWall = ring || size.lintel || CKxAcAnLiang::cast(beam.get()) != nullptr;
     db = beam->database();
-    record.ReadXData(*beam);
+    // Only a beam that rests on a wall goes by its stored wall (a lintel, then, by its opening).
+    if (restsOnWall) record.ReadXData(*beam);
   }
 
   bool needWall = true;
