@@ -50,15 +50,18 @@ int layerDisplayFlags(int comType, int& flags) {
 
 int comTypeOf(int comId) { return CYvComponentManager::Instance()->GetComType(comId); }
 
-// The class of each id's object (null where it cannot be opened), read once for the four kinds;
-// and whether any of them keeps records of haunches at columns.
-std::vector<AcRxClass*> classesOf(const AcArray<AcDbObjectId>& ids, bool& haunchRecords) {
+// The class of each id's object (null where it cannot be opened as a beam), read once for the
+// four kinds, with its component (the batch changes no beam's component); and whether any of
+// them keeps records of haunches at columns.
+std::vector<AcRxClass*> classesOf(const AcArray<AcDbObjectId>& ids, std::vector<int>& comIds, bool& haunchRecords) {
   std::vector<AcRxClass*> out(static_cast<size_t>(ids.length()), nullptr);
+  comIds.assign(static_cast<size_t>(ids.length()), -1);
   haunchRecords = false;
   for (int i = 0; i < ids.length(); ++i) {
     BeamOpen beam(ids[i], AcDb::kForRead, __FILE__, __LINE__);
     if (!beam) continue;
     out[static_cast<size_t>(i)] = beam->isA();
+    comIds[static_cast<size_t>(i)] = beam->GetComId();
     if (beam->GetJYRecordCount() > 0) haunchRecords = true;
   }
   return out;
@@ -159,7 +162,8 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
   const BatchAnswers::Scope answers;
   AcArray<AcDbObjectId> plain, rings, lintels, concealed;
   bool haunchRecords = false;
-  const std::vector<AcRxClass*> classes = classesOf(ids, haunchRecords);
+  std::vector<int> beamComIds;
+  const std::vector<AcRxClass*> classes = classesOf(ids, beamComIds, haunchRecords);
   beamsOfKind(kKindLiang, ids, classes, plain);
   beamsOfKind(kKindQuanLiang, ids, classes, rings);
   beamsOfKind(kKindGuoLiang, ids, classes, lintels);
@@ -186,8 +190,9 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
   std::vector<BatchBeam> seen(static_cast<size_t>(ids.length()));
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
-    int comId = -1;
-    if (!GetLiangComId(id, comId)) continue;
+    // Not a beam when the batch began (attaching, haunch records and sizes erase none).
+    if (!classes[static_cast<size_t>(i)]) continue;
+    const int comId = beamComIds[static_cast<size_t>(i)];
     seen[static_cast<size_t>(i)].comId = comId;
     const int type = comTypeOf(comId);
     int ok = 1;
