@@ -12,7 +12,6 @@
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/KxCommonGe.h"
-#include "KxCadBase/KxPoly.h"
 #include "KxLogicDataOpr/UIFunction.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxLogicKernel/GjOp.h"
@@ -21,7 +20,7 @@
 #include "KxLogicKernel/YvPubCls.h"
 #include "KxLogicKernel/YvPubFun.h"
 #include "KxProjectDb/YvComponentManager.h"
-#include "arx/db/Polyline.h"
+#include "arx/db/Extents.h"
 #include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "shell/DlgBG.h"
@@ -50,14 +49,12 @@ struct Neighbour {
 };
 
 // The beams around the new one that may cover it: the entities the spatial index gives for the
-// band, in drawing order, that the operation of the beam's component type serves. A beam of the
+// band's box, in drawing order, that the operation of the beam's component type serves. A beam of the
 // new beam's own class is taken as well, so that none is missed where that operation does not
 // (yet) tell its entities; an operation that answers agrees with its class. Each comes with its
 // centre line, read in the same open; an entity without one cannot take a part of the beam's and
 // is left out at once, before the operation is asked about it.
-void neighboursOf(AcDbObjectId beam, AcRxClass* own, const AcDbPolyline& band, std::vector<Neighbour>& out) {
-  int type = 0;
-  GetLiangComType(beam, type);
+void neighboursOf(AcDbObjectId beam, int type, AcRxClass* own, const AcDbExtents& band, std::vector<Neighbour>& out) {
   const int kind = CRegistOpSingle::GetOpType(CRegistOpSingle::GetMeByComType(type));
   CGjOp* op = kind >= 0 ? CRegistOpSingle::GetMe(kind) : nullptr;
   AcArray<AcDbObjectId> near, taken;
@@ -204,25 +201,23 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   // What is neither a beam nor a lintel has nothing around it to take; a lintel is not cut.
   AcRxClass* own = nullptr;
   CGeBorder whole;
+  int comId = -1;
   {
     BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
     if (!beam || CKxAcGuoLiang::cast(beam.get())) return;
     own = beam->isA();
+    comId = beam->GetComId();
     whole = beam->GetBorder();
     whole.SetAttachObj(id);
   }
   if (HasZZInGroup(id)) return;
-  AcArray<AcGePoint3d> points;
-  AcArray<double> bulges;
-  if (!GetSearchBand(id, points, bulges)) return;
-  AcArray<AcGePoint2d> flat;
-  kxcommon::Change3DptsTo2D(points, flat);
-  AcDbPolyline band;
-  if (!KxPoly::AssignPoly(flat, bulges, band)) return;
+  // The search band around the centre line just read; only its box is asked of the index.
+  AcDbExtents band;
+  if (!GetSearchBandBox(whole, band)) return;
 
   kxcommon::BeginClock(kClockSearch);
   std::vector<Neighbour> neighbours;
-  neighboursOf(id, own, band, neighbours);
+  neighboursOf(id, CYvComponentManager::Instance()->GetComType(comId), own, band, neighbours);
   kxcommon::EndClock(kClockSearch);
 
   // The standing pieces of the beam with their centre lines, read once when each is made.
