@@ -2,6 +2,7 @@
 // the text position), and the overlap clean-up that cuts a new beam back where beams already in
 // the drawing cover it, with the rules of which beams may cut each other.
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -87,10 +88,10 @@ void neighboursOf(AcDbObjectId beam, int type, AcRxClass* own, const AcDbExtents
 }
 
 // Gives a piece of p what p's stored record holds (elevations, and the cantilevers of the ends
-// the piece keeps), then its text position for those elevations.
-void carryRecord(const CKXLiangEnt& record, const CGeBorder& whole, AcDbObjectId piece) {
+// the piece keeps), then its text position for those elevations. part is the piece's centre
+// line, which neither changes.
+void carryRecord(const CKXLiangEnt& record, const CGeBorder& whole, AcDbObjectId piece, const CGeBorder& part) {
   CCompLogicLiang& logic = *CCompLogicLiang::Instance();
-  const CGeBorder part = CGeLineOpr::CreateBorder(piece);
   CKXLiangEnt own = record;
   own.m_dGongGao = 0;
   auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) { return kxcommon::Compare(a, b) != 0; };
@@ -114,12 +115,27 @@ void carryRecord(const CKXLiangEnt& record, const CGeBorder& whole, AcDbObjectId
 // it is asked first, as most beams near one another merely meet.
 bool takesPart(const CGeBorder& pb, const CGeBorder& eb, CArray<CGeBorder>& rest) {
   if (!CGeLineOpr::Subtract(pb, eb, rest, kOverlapTol)) return false;
-  return !(rest.GetSize() == 1 && rest[0].IsEqual(pb, kOverlapTol));
+  if (rest.GetSize() != 1) return true;
+  // What nothing covers comes back as a copy of the line. For a straight line with finite ends
+  // that is equal at once: every distance IsEqual measures is 0.
+  const CGeBorder& r = rest[0];
+  const AcGePoint3d rb = r.GetPointBegin(), re = r.GetPointEnd(), b = pb.GetPointBegin(), e = pb.GetPointEnd();
+  if (r.GetBulge() == 0 && pb.GetBulge() == 0 && rb.x == b.x && rb.y == b.y && re.x == e.x && re.y == e.y &&
+      std::isfinite(b.x + e.x) && std::isfinite(b.y + e.y))
+    return false;
+  return !r.IsEqual(pb, kOverlapTol);
 }
 
+// A beam standing for the new one, with its centre line.
+struct Piece {
+  AcDbObjectId id;
+  CGeBorder border;
+};
+
 // What e does to p, given what takesPart left of p's centre line pb: 0 when p cannot be cut; 1
-// when p is to go, with the beams that replace it appended to pieces (none when e covers it).
-int cutBy(AcDbObjectId p, const CGeBorder& pb, const CArray<CGeBorder>& rest, AcArray<AcDbObjectId>& pieces) {
+// when p is to go, with the beams that replace it appended to pieces (none when e covers it),
+// each with its centre line as made.
+int cutBy(AcDbObjectId p, const CGeBorder& pb, const CArray<CGeBorder>& rest, std::vector<Piece>& pieces) {
   if (IsArchLiangById(p)) return 0;
   if (rest.GetSize() == 0) return 1;
   int comId = -1;
@@ -139,9 +155,11 @@ int cutBy(AcDbObjectId p, const CGeBorder& pb, const CArray<CGeBorder>& rest, Ac
     CCompLogicLiang::Instance()->CopyLiangProp(piece, p);
   }
   if (made.isEmpty()) return 0;
-  for (const AcDbObjectId& piece : made) carryRecord(record, pb, piece);
+  for (const AcDbObjectId& piece : made) {
+    pieces.push_back({piece, CGeLineOpr::CreateBorder(piece)});
+    carryRecord(record, pb, piece, pieces.back().border);
+  }
   CCompLogicLiang::Instance()->UpdateDJLinks(p, made);
-  pieces.append(made);
   return 1;
 }
 
@@ -221,25 +239,22 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   kxcommon::EndClock(kClockSearch);
 
   // The standing pieces of the beam with their centre lines, read once when each is made.
-  struct Piece {
-    AcDbObjectId id;
-    CGeBorder border;
-  };
   std::vector<Piece> working{{id, whole}};
   AcArray<AcDbObjectId> erase;
   CArray<CGeBorder> rest;
+  std::vector<Piece> pieces;
   kxcommon::BeginClock(kClockCut);
   for (const Neighbour& e : neighbours) {
     if (e.id == id) continue;
     for (size_t i = 0; i < working.size();) {
       const Piece p = working[i];
-      AcArray<AcDbObjectId> pieces;
+      pieces.clear();
       if (p.id == e.id || !takesPart(p.border, e.border, rest) || !CanCutEachOtherById(e.id, p.id) ||
           !cutBy(p.id, p.border, rest, pieces)) {
         ++i;
         continue;
       }
-      for (const AcDbObjectId& piece : pieces) working.push_back({piece, CGeLineOpr::CreateBorder(piece)});
+      working.insert(working.end(), pieces.begin(), pieces.end());
       erase.append(p.id);
       working.erase(working.begin() + static_cast<std::ptrdiff_t>(i));
     }
