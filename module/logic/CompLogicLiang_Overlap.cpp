@@ -54,14 +54,21 @@ struct Neighbour {
 // new beam's own class is taken as well, so that none is missed where that operation does not
 // (yet) tell its entities; an operation that answers agrees with its class. Each comes with its
 // centre line, read in the same open; an entity without one cannot take a part of the beam's and
-// is left out at once, before the operation is asked about it.
+// is left out at once, before the operation is asked about it. The beam itself is not among them.
 void neighboursOf(AcDbObjectId beam, int type, AcRxClass* own, const AcDbExtents& band, std::vector<Neighbour>& out) {
   const int kind = CRegistOpSingle::GetOpType(CRegistOpSingle::GetMeByComType(type));
   CGjOp* op = kind >= 0 ? CRegistOpSingle::GetMe(kind) : nullptr;
   AcArray<AcDbObjectId> near, taken;
   YvPubFun::GetObjInPerhaps(KxFun::ent::GetDbFromId(beam), band, near);
   out.reserve(static_cast<size_t>(near.length()));
+  // The beam itself is among them but takes nothing off itself: it is not opened again.
+  bool self = false;
   for (const AcDbObjectId& id : near) {
+    if (id == beam) {
+      self = true;
+      taken.append(id);
+      continue;
+    }
     Neighbour n{id, CGeBorder()};
     bool ownClass = false;
     {
@@ -81,7 +88,7 @@ void neighboursOf(AcDbObjectId beam, int type, AcRxClass* own, const AcDbExtents
     taken.append(id);
   }
   KckjPubFun::RemoveKcSubEnt(taken);
-  if (taken.length() != static_cast<int>(out.size())) {
+  if (taken.length() != static_cast<int>(out.size()) + (self ? 1 : 0)) {
     const std::unordered_set<AcDbObjectId> keep(taken.begin(), taken.end());
     out.erase(std::remove_if(out.begin(), out.end(), [&keep](const Neighbour& n) { return keep.count(n.id) == 0; }), out.end());
   }
@@ -245,7 +252,6 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   std::vector<Piece> pieces;
   kxcommon::BeginClock(kClockCut);
   for (const Neighbour& e : neighbours) {
-    if (e.id == id) continue;
     for (size_t i = 0; i < working.size();) {
       const Piece p = working[i];
       pieces.clear();
