@@ -10,6 +10,7 @@
 #include "mfc/CArray.h"
 
 class AcDbDatabase;
+class AcDbExtents;
 class CFastBG;
 class AcGePlane;
 class CKxAcLiangZZ;
@@ -51,6 +52,9 @@ class CCompLogicLiang {
   int GetMidSearchBand(AcDbObjectId id, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
   // The same band along a centre line of its own (a beam not yet in the drawing). Always 1.
   static int GetMidSearchBand(const CGeBorder& border, AcArray<AcGePoint3d>& points, AcArray<double>& bulges);
+  // The plan box of GetSearchBand's band around the centre line, exactly as the band's closed
+  // polyline (at elevation 0) gives its extents. 0, box untouched, for a null border.
+  static int GetSearchBandBox(const CGeBorder& border, AcDbExtents& box);
   // Replaces the arrays by the plan outline: left width L and width W give the corners at L from
   // the begin, L at the end, L - W at the end, L - W at the begin, bulges b, 0, -b, 0. 0, arrays
   // untouched, when the id is no beam or gives no border.

@@ -2,6 +2,7 @@
 // the text position), and the overlap clean-up that cuts a new beam back where beams already in
 // the drawing cover it, with the rules of which beams may cut each other.
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "KxArxBase/KxFunEnt.h"
 #include "KxBaseClass/KxCommon.h"
 #include "KxCadBase/KxCommonGe.h"
-#include "KxCadBase/KxPoly.h"
 #include "KxLogicDataOpr/UIFunction.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxLogicKernel/GjOp.h"
@@ -21,7 +21,7 @@
 #include "KxLogicKernel/YvPubCls.h"
 #include "KxLogicKernel/YvPubFun.h"
 #include "KxProjectDb/YvComponentManager.h"
-#include "arx/db/Polyline.h"
+#include "arx/db/Extents.h"
 #include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "shell/DlgBG.h"
@@ -50,20 +50,25 @@ struct Neighbour {
 };
 
 // The beams around the new one that may cover it: the entities the spatial index gives for the
-// band, in drawing order, that the operation of the beam's component type serves. A beam of the
+// band's box, in drawing order, that the operation of the beam's component type serves. A beam of the
 // new beam's own class is taken as well, so that none is missed where that operation does not
 // (yet) tell its entities; an operation that answers agrees with its class. Each comes with its
 // centre line, read in the same open; an entity without one cannot take a part of the beam's and
-// is left out at once, before the operation is asked about it.
-void neighboursOf(AcDbObjectId beam, AcRxClass* own, const AcDbPolyline& band, std::vector<Neighbour>& out) {
-  int type = 0;
-  GetLiangComType(beam, type);
+// is left out at once, before the operation is asked about it. The beam itself is not among them.
+void neighboursOf(AcDbObjectId beam, int type, AcRxClass* own, const AcDbExtents& band, std::vector<Neighbour>& out) {
   const int kind = CRegistOpSingle::GetOpType(CRegistOpSingle::GetMeByComType(type));
   CGjOp* op = kind >= 0 ? CRegistOpSingle::GetMe(kind) : nullptr;
   AcArray<AcDbObjectId> near, taken;
   YvPubFun::GetObjInPerhaps(KxFun::ent::GetDbFromId(beam), band, near);
   out.reserve(static_cast<size_t>(near.length()));
+  // The beam itself is among them but takes nothing off itself: it is not opened again.
+  bool self = false;
   for (const AcDbObjectId& id : near) {
+    if (id == beam) {
+      self = true;
+      taken.append(id);
+      continue;
+    }
     Neighbour n{id, CGeBorder()};
     bool ownClass = false;
     {
@@ -83,17 +88,17 @@ void neighboursOf(AcDbObjectId beam, AcRxClass* own, const AcDbPolyline& band, s
     taken.append(id);
   }
   KckjPubFun::RemoveKcSubEnt(taken);
-  if (taken.length() != static_cast<int>(out.size())) {
+  if (taken.length() != static_cast<int>(out.size()) + (self ? 1 : 0)) {
     const std::unordered_set<AcDbObjectId> keep(taken.begin(), taken.end());
     out.erase(std::remove_if(out.begin(), out.end(), [&keep](const Neighbour& n) { return keep.count(n.id) == 0; }), out.end());
   }
 }
 
 // Gives a piece of p what p's stored record holds (elevations, and the cantilevers of the ends
-// the piece keeps), then its text position for those elevations.
-void carryRecord(const CKXLiangEnt& record, const CGeBorder& whole, AcDbObjectId piece) {
+// the piece keeps), then its text position for those elevations. part is the piece's centre
+// line, which neither changes.
+void carryRecord(const CKXLiangEnt& record, const CGeBorder& whole, AcDbObjectId piece, const CGeBorder& part) {
   CCompLogicLiang& logic = *CCompLogicLiang::Instance();
-  const CGeBorder part = CGeLineOpr::CreateBorder(piece);
   CKXLiangEnt own = record;
   own.m_dGongGao = 0;
   auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) { return kxcommon::Compare(a, b) != 0; };
@@ -117,12 +122,27 @@ void carryRecord(const CKXLiangEnt& record, const CGeBorder& whole, AcDbObjectId
 // it is asked first, as most beams near one another merely meet.
 bool takesPart(const CGeBorder& pb, const CGeBorder& eb, CArray<CGeBorder>& rest) {
   if (!CGeLineOpr::Subtract(pb, eb, rest, kOverlapTol)) return false;
-  return !(rest.GetSize() == 1 && rest[0].IsEqual(pb, kOverlapTol));
+  if (rest.GetSize() != 1) return true;
+  // What nothing covers comes back as a copy of the line. For a straight line with finite ends
+  // that is equal at once: every distance IsEqual measures is 0.
+  const CGeBorder& r = rest[0];
+  const AcGePoint3d rb = r.GetPointBegin(), re = r.GetPointEnd(), b = pb.GetPointBegin(), e = pb.GetPointEnd();
+  if (r.GetBulge() == 0 && pb.GetBulge() == 0 && rb.x == b.x && rb.y == b.y && re.x == e.x && re.y == e.y &&
+      std::isfinite(b.x + e.x) && std::isfinite(b.y + e.y))
+    return false;
+  return !r.IsEqual(pb, kOverlapTol);
 }
 
+// A beam standing for the new one, with its centre line.
+struct Piece {
+  AcDbObjectId id;
+  CGeBorder border;
+};
+
 // What e does to p, given what takesPart left of p's centre line pb: 0 when p cannot be cut; 1
-// when p is to go, with the beams that replace it appended to pieces (none when e covers it).
-int cutBy(AcDbObjectId p, const CGeBorder& pb, const CArray<CGeBorder>& rest, AcArray<AcDbObjectId>& pieces) {
+// when p is to go, with the beams that replace it appended to pieces (none when e covers it),
+// each with its centre line as made.
+int cutBy(AcDbObjectId p, const CGeBorder& pb, const CArray<CGeBorder>& rest, std::vector<Piece>& pieces) {
   if (IsArchLiangById(p)) return 0;
   if (rest.GetSize() == 0) return 1;
   int comId = -1;
@@ -142,9 +162,11 @@ int cutBy(AcDbObjectId p, const CGeBorder& pb, const CArray<CGeBorder>& rest, Ac
     CCompLogicLiang::Instance()->CopyLiangProp(piece, p);
   }
   if (made.isEmpty()) return 0;
-  for (const AcDbObjectId& piece : made) carryRecord(record, pb, piece);
+  for (const AcDbObjectId& piece : made) {
+    pieces.push_back({piece, CGeLineOpr::CreateBorder(piece)});
+    carryRecord(record, pb, piece, pieces.back().border);
+  }
   CCompLogicLiang::Instance()->UpdateDJLinks(p, made);
-  pieces.append(made);
   return 1;
 }
 
@@ -204,47 +226,41 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   // What is neither a beam nor a lintel has nothing around it to take; a lintel is not cut.
   AcRxClass* own = nullptr;
   CGeBorder whole;
+  int comId = -1;
   {
     BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
     if (!beam || CKxAcGuoLiang::cast(beam.get())) return;
     own = beam->isA();
+    comId = beam->GetComId();
     whole = beam->GetBorder();
     whole.SetAttachObj(id);
   }
   if (HasZZInGroup(id)) return;
-  AcArray<AcGePoint3d> points;
-  AcArray<double> bulges;
-  if (!GetSearchBand(id, points, bulges)) return;
-  AcArray<AcGePoint2d> flat;
-  kxcommon::Change3DptsTo2D(points, flat);
-  AcDbPolyline band;
-  if (!KxPoly::AssignPoly(flat, bulges, band)) return;
+  // The search band around the centre line just read; only its box is asked of the index.
+  AcDbExtents band;
+  if (!GetSearchBandBox(whole, band)) return;
 
   kxcommon::BeginClock(kClockSearch);
   std::vector<Neighbour> neighbours;
-  neighboursOf(id, own, band, neighbours);
+  neighboursOf(id, CYvComponentManager::Instance()->GetComType(comId), own, band, neighbours);
   kxcommon::EndClock(kClockSearch);
 
   // The standing pieces of the beam with their centre lines, read once when each is made.
-  struct Piece {
-    AcDbObjectId id;
-    CGeBorder border;
-  };
   std::vector<Piece> working{{id, whole}};
   AcArray<AcDbObjectId> erase;
   CArray<CGeBorder> rest;
+  std::vector<Piece> pieces;
   kxcommon::BeginClock(kClockCut);
   for (const Neighbour& e : neighbours) {
-    if (e.id == id) continue;
     for (size_t i = 0; i < working.size();) {
       const Piece p = working[i];
-      AcArray<AcDbObjectId> pieces;
+      pieces.clear();
       if (p.id == e.id || !takesPart(p.border, e.border, rest) || !CanCutEachOtherById(e.id, p.id) ||
           !cutBy(p.id, p.border, rest, pieces)) {
         ++i;
         continue;
       }
-      for (const AcDbObjectId& piece : pieces) working.push_back({piece, CGeLineOpr::CreateBorder(piece)});
+      working.insert(working.end(), pieces.begin(), pieces.end());
       erase.append(p.id);
       working.erase(working.begin() + static_cast<std::ptrdiff_t>(i));
     }

@@ -1,11 +1,16 @@
 // The beam logic's property functions: copying a beam's section onto another, width and height,
 // a component's default height, and the bands and outlines built around a beam's centre line.
+#include <cmath>
 #include <string>
 
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxLogicDataOpr/ComParmsSetParmName.h"
+#include "KxCadBase/KxCommonGe.h"
+#include "KxCadBase/KxPoly.h"
 #include "KxLogicKernel/GeLineOpr.h"
+#include "arx/db/Extents.h"
+#include "arx/db/Polyline.h"
 #include "KxProjectDb/ComponentsContainer.h"
 #include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
@@ -101,6 +106,39 @@ int CCompLogicLiang::GetSearchBand(AcDbObjectId id, AcArray<AcGePoint3d>& points
   CGeBorder border = CGeLineOpr::CreateBorder(id);
   if (border.IsNull()) return 0;
   appendBand(border, kSearchHalfWidth, -kSearchHalfWidth, points, bulges);
+  return 1;
+}
+
+int CCompLogicLiang::GetSearchBandBox(const CGeBorder& border, AcDbExtents& box) {
+  if (border.IsNull()) return 0;
+  const AcGePoint3d b = border.GetPointBegin(), e = border.GetPointEnd();
+  const double dx = e.x - b.x, dy = e.y - b.y, dd = dx * dx + dy * dy;
+  if (border.GetBulge() == 0 && std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(dd) && dd > 0) {
+    // A straight band is the box of its four corners. Each corner is the point of the chord at
+    // parameter 0 or 1 (begin + (end - begin) * t, so the end's is begin + (end - begin)) moved
+    // by the distance along the chord's left normal, the arithmetic of GetPtAtPerpDist: the
+    // values agree with the polyline's to the last bit, only a zero may differ in sign.
+    const double len = AcGeVector3d(dx, dy, 0).length(), ux = dx / len, uy = dy / len;
+    const double ex = b.x + dx, ey = b.y + dy;
+    AcDbExtents out;
+    out.addPoint(AcGePoint3d(b.x - uy * kSearchHalfWidth, b.y + ux * kSearchHalfWidth, 0));
+    out.addPoint(AcGePoint3d(ex - uy * kSearchHalfWidth, ey + ux * kSearchHalfWidth, 0));
+    out.addPoint(AcGePoint3d(ex - uy * -kSearchHalfWidth, ey + ux * -kSearchHalfWidth, 0));
+    out.addPoint(AcGePoint3d(b.x - uy * -kSearchHalfWidth, b.y + ux * -kSearchHalfWidth, 0));
+    box = out;
+    return 1;
+  }
+  // An arc (or a bulge too small to make one): the band's polyline itself, whose arcs reach out
+  // past their ends.
+  AcArray<AcGePoint3d> points;
+  AcArray<double> bulges;
+  appendBand(border, kSearchHalfWidth, -kSearchHalfWidth, points, bulges);
+  AcArray<AcGePoint2d> flat;
+  kxcommon::Change3DptsTo2D(points, flat);
+  AcDbPolyline band;
+  AcDbExtents out;
+  if (!KxPoly::AssignPoly(flat, bulges, band) || band.getGeomExtents(out) != Acad::eOk) return 0;
+  box = out;
   return 1;
 }
 

@@ -85,17 +85,19 @@ int CFloorEntityOp::GetVariantImp(const AcDbObjectId& id, CPropVariants& out) {
   if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return 0;
   int r = 0;
   if (serves(obj)) {
-    AcDbPolyline centre;
+    // The centre outline is made in the value's own polyline, not copied into it.
     if (const CKxAcDwhEnt* d = CKxAcDwhEnt::cast(obj)) {
-      d->GetCentPoly(centre);
-      out.SetValue(L"centPly", CPropVariant(centre));
+      auto centre = std::make_shared<AcDbPolyline>();
+      d->GetCentPoly(*centre);
+      out.SetValue(L"centPly", CPropVariant(std::move(centre)));
       out.SetValue(L"Length", CPropVariant(d->GetLength()));
       r = 1;
     } else if (const CKxAcPc_Diff* p = CKxAcPc_Diff::cast(obj)) {
-      p->GetCentPoly(centre);
+      auto centre = std::make_shared<AcDbPolyline>();
+      p->GetCentPoly(*centre);
       double len = 0, endParam = 0;
-      if (centre.getEndParam(endParam) == Acad::eOk) centre.getDistAtParam(endParam, len);
-      out.SetValue(L"centPly", CPropVariant(centre));
+      if (centre->getEndParam(endParam) == Acad::eOk) centre->getDistAtParam(endParam, len);
+      out.SetValue(L"centPly", CPropVariant(std::move(centre)));
       out.SetValue(L"Length", CPropVariant(len));
       r = 1;
     } else if (const CKxAcWall* w = CKxAcWall::cast(obj)) {

@@ -21,11 +21,32 @@ CString CPropVariant::GetString() const {
   return CString();
 }
 
-void CPropVariants::SetValue(const wchar_t* key, const CPropVariant& value) { values_[key ? key : L""] = value; }
+CPropVariant::CPropVariant(std::shared_ptr<AcDbPolyline> pl) : kind_(pl ? kPolyline : kEmpty), poly_(std::move(pl)) {}
+
+CPropVariants::Entry* CPropVariants::find(const wchar_t* key) {
+  return const_cast<Entry*>(static_cast<const CPropVariants*>(this)->find(key));
+}
+
+const CPropVariants::Entry* CPropVariants::find(const wchar_t* key) const {
+  if (!key) key = L"";
+  for (const Entry& e : values_)
+    if (e.first == key) return &e;
+  return nullptr;
+}
+
+void CPropVariants::SetValue(const wchar_t* key, const CPropVariant& value) { SetValue(key, CPropVariant(value)); }
+
+void CPropVariants::SetValue(const wchar_t* key, CPropVariant&& value) {
+  if (Entry* e = find(key)) {
+    e->second = std::move(value);
+    return;
+  }
+  values_.emplace_back(key ? key : L"", std::move(value));
+}
 
 int CPropVariants::GetValue(const wchar_t* key, CPropVariant& out) const {
-  auto it = values_.find(key ? key : L"");
-  if (it == values_.end()) return 0;
-  out = it->second;
+  const Entry* e = find(key);
+  if (!e) return 0;
+  out = e->second;
   return 1;
 }

@@ -2,9 +2,11 @@
 // values, each a number, a text or a polyline ("centPly", an opening's centre outline;
 // "Length", an opening's length along its wall).
 #pragma once
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include <boost/container/small_vector.hpp>
 
 #include "mfc/CString.h"
 
@@ -18,6 +20,8 @@ class CPropVariant {
   explicit CPropVariant(const wchar_t* text) : kind_(kText), text_(text ? text : L"") {}
   // Keeps its own copy of the polyline.
   explicit CPropVariant(const AcDbPolyline& pl);
+  // Takes the polyline over, without a copy (a null one makes an empty value).
+  explicit CPropVariant(std::shared_ptr<AcDbPolyline> pl);
 
   Kind GetKind() const { return kind_; }
   // A number reads as itself, a text the _wtof way; anything else 0.
@@ -38,11 +42,16 @@ class CPropVariants {
  public:
   // Replaces a value of the same key; keys compare exactly.
   void SetValue(const wchar_t* key, const CPropVariant& value);
+  void SetValue(const wchar_t* key, CPropVariant&& value);
   // 1 with the value; 0, out untouched, when the key is absent.
   int GetValue(const wchar_t* key, CPropVariant& out) const;
   int GetCount() const { return static_cast<int>(values_.size()); }
   void RemoveAll() { values_.clear(); }
 
  private:
-  std::map<std::wstring, CPropVariant> values_;
+  // A bag holds a few values: they stand in a short list, kept off the heap, searched in turn.
+  using Entry = std::pair<std::wstring, CPropVariant>;
+  Entry* find(const wchar_t* key);
+  const Entry* find(const wchar_t* key) const;
+  boost::container::small_vector<Entry, 4> values_;
 };

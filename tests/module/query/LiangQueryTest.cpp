@@ -12,9 +12,13 @@
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcWall.h"
 #include "KxArxBase/TKxAcDbOpenAcTion.h"
+#include "KxCadBase/KxPoly.h"
+#include "KxLogicKernel/GeLineOpr.h"
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
+#include "arx/db/Extents.h"
+#include "arx/db/Polyline.h"
 #include "logic/CompLogicLiang.h"
 #include "shell/LiangQuery.h"
 #include "testkit/ProjectBuilder.h"
@@ -291,6 +295,54 @@ TEST_F(BeamDrawing, SearchBandsOfAnArcBeamFollowItsCircle) {
   const CGeBorder inner(mid[0], mid[1], midBulges[0]);
   EXPECT_LT(planDist(inner.GetPointLCent(), centre.GetPtAtPerpDist(centre.GetPointLCent(), 200)), kTol);
   EXPECT_NEAR(inner.GetLength(), (r - 200) * std::atan(bulge) * 2, kTol);
+}
+
+// The box of the search band, asked of the spatial index instead of the band itself, is the box
+// the band's polyline gives, to the last bit: a query would otherwise miss or add an entity whose
+// box just touches it.
+TEST_F(BeamDrawing, SearchBandBoxIsTheBoxOfTheBandsPolyline) {
+  struct Case {
+    const char* name;
+    double x0, y0, x1, y1, bulge;
+  };
+  const Case cases[] = {
+      {"along_x", 0, 0, 6000, 0, 0},
+      {"along_y_reversed", 6000, 6000, 6000, 0, 0},
+      {"diagonal", 0.1, 0.3, 4000.7, 3000.9, 0},
+      // begin + (end - begin) is not end here: the band's corner at the end is the former.
+      {"along_x_backwards", 4000.7, 5, 0.1, 5, 0},
+      {"diagonal_backwards", 4000.7, 3000.9, 0.1, 0.3, 0},
+      {"steep_negative", -1234.5678, 987.654, -1234.5, -98765.4321, 0},
+      {"far_from_origin", 1.0e7 + 0.3, 2.0e7 + 0.7, 1.0e7 + 6000.1, 2.0e7 + 0.2, 0},
+      {"short", 10, 10, 10.0001, 10.0002, 0},
+      {"arc_ccw", 0, 0, 4000, 0, 0.5},
+      {"arc_cw", 0, 0, 4000, 3000, -0.3},
+      {"arc_past_half", 500, 500, -500, 500, 2.5},
+      {"bulge_below_an_arc", 0, 0, 6000, 6000, 1e-12},
+  };
+  for (const Case& c : cases) {
+    const AcDbObjectId id = addBeam(c.x0, c.y0, c.x1, c.y1, c.bulge);
+    AcArray<AcGePoint3d> pts;
+    AcArray<double> bulges;
+    ASSERT_EQ(logic_->GetSearchBand(id, pts, bulges), 1) << c.name;
+    AcArray<AcGePoint2d> flat;
+    for (const AcGePoint3d& p : pts) flat.append(AcGePoint2d(p.x, p.y));
+    AcDbPolyline band;
+    ASSERT_EQ(KxPoly::AssignPoly(flat, bulges, band), 1) << c.name;
+    AcDbExtents expected;
+    ASSERT_EQ(band.getGeomExtents(expected), Acad::eOk) << c.name;
+    AcDbExtents box;
+    ASSERT_EQ(CCompLogicLiang::GetSearchBandBox(CGeLineOpr::CreateBorder(id), box), 1) << c.name;
+    EXPECT_EQ(box.minPoint().x, expected.minPoint().x) << c.name;
+    EXPECT_EQ(box.minPoint().y, expected.minPoint().y) << c.name;
+    EXPECT_EQ(box.maxPoint().x, expected.maxPoint().x) << c.name;
+    EXPECT_EQ(box.maxPoint().y, expected.maxPoint().y) << c.name;
+    EXPECT_EQ(box.minPoint().z, 0) << c.name;
+    EXPECT_EQ(box.maxPoint().z, 0) << c.name;
+  }
+  AcDbExtents untouched(AcGePoint3d(1, 2, 3), AcGePoint3d(4, 5, 6));
+  EXPECT_EQ(CCompLogicLiang::GetSearchBandBox(CGeBorder(), untouched), 0);
+  EXPECT_EQ(untouched.maxPoint().z, 6);
 }
 
 TEST_F(BeamDrawing, MidSearchBandOfAStraightBeamCoversTheMiddleHalf) {

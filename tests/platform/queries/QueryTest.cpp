@@ -6,6 +6,7 @@
 #include "testkit/TestKit.h"
 
 #include <algorithm>
+#include <memory>
 #include <boost/shared_ptr.hpp>
 
 #include "KxAcEntBase/KxAcDwhEnt.h"
@@ -212,6 +213,44 @@ TEST_F(Queries, ComponentOutlineAndOpOfAnEntity) {
   ASSERT_EQ(props.GetValue(L"Length", length), 1);
   EXPECT_NEAR(length.GetDouble(), 1500, 1e-9) << "the first opening is a window";
   EXPECT_EQ(YvPubFun::GetGJOpSuitable(f.walls[0], ops), nullptr);
+}
+
+// The property bag: a key set again replaces its value, a null key is the empty one, an absent
+// key leaves the value asked into as it was, and a polyline value is shared by its copies.
+TEST(PropertyBag, KeysReplaceAndAbsentKeysLeaveTheValue) {
+  CPropVariants bag;
+  bag.SetValue(L"Length", CPropVariant(1500.0));
+  bag.SetValue(L"Width", CPropVariant(L"200"));
+  bag.SetValue(L"Length", CPropVariant(900.0));
+  bag.SetValue(nullptr, CPropVariant(7.0));
+  auto pl = std::make_shared<AcDbPolyline>();
+  pl->addVertexAt(0, AcGePoint2d(0, 0));
+  pl->addVertexAt(1, AcGePoint2d(10, 0));
+  const AcDbPolyline* raw = pl.get();
+  bag.SetValue(L"centPly", CPropVariant(std::move(pl)));
+  EXPECT_EQ(bag.GetCount(), 4);
+
+  struct Case {
+    const wchar_t* key;
+    CPropVariant::Kind kind;
+    double number;
+  };
+  const Case cases[] = {{L"Length", CPropVariant::kNumber, 900}, {L"Width", CPropVariant::kText, 200},
+                        {L"", CPropVariant::kNumber, 7}, {nullptr, CPropVariant::kNumber, 7},
+                        {L"centPly", CPropVariant::kPolyline, 0}, {L"length", CPropVariant::kEmpty, -1}};
+  for (const Case& c : cases) {
+    CPropVariant v(-1.0);
+    EXPECT_EQ(bag.GetValue(c.key, v), c.kind == CPropVariant::kEmpty ? 0 : 1);
+    EXPECT_EQ(v.GetKind(), c.kind == CPropVariant::kEmpty ? CPropVariant::kNumber : c.kind);
+    EXPECT_EQ(v.GetDouble(), c.number);
+  }
+  CPropVariant centre;
+  ASSERT_EQ(bag.GetValue(L"centPly", centre), 1);
+  EXPECT_EQ(centre.GetPolyline(), raw);
+  EXPECT_EQ(CPropVariant(std::shared_ptr<AcDbPolyline>()).GetKind(), CPropVariant::kEmpty);
+  bag.RemoveAll();
+  EXPECT_EQ(bag.GetCount(), 0);
+  EXPECT_EQ(bag.GetValue(L"Length", centre), 0);
 }
 
 // The spatial query against the brute-force answer: every candidate tested on its outline.
