@@ -70,6 +70,10 @@ void neighboursOf(AcDbObjectId beam, int type, AcRxClass* own, const AcDbExtents
       continue;
     }
     Neighbour n{id, CGeBorder()};
+    // Without an operation only the beam's own class can be a candidate: another class is
+    // passed over without opening it.
+    AcRxClass* cls = id.objectClass();
+    if (!op && cls != own) continue;
     bool ownClass = false;
     {
       TKxAcDbOpenAcTion<CKxAcOneLineEnt> ent(id, AcDb::kForRead, __FILE__, __LINE__);

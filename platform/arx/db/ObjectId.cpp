@@ -2,6 +2,7 @@
 #include "arx/db/ObjectId.h"
 
 #include "arx/db/Database.h"
+#include "arx/db/Object.h"
 
 const AcDbObjectId AcDbObjectId::kNull;
 
@@ -9,6 +10,7 @@ bool AcDbObjectId::isValid() const { return stub_ && stub_->object && !stub_->er
 bool AcDbObjectId::isErased() const { return stub_ && stub_->erased; }
 AcDbHandle AcDbObjectId::handle() const { return stub_ ? stub_->handle : AcDbHandle(); }
 AcDbDatabase* AcDbObjectId::database() const { return stub_ ? stub_->db : nullptr; }
+AcRxClass* AcDbObjectId::objectClass() const { return stub_ && stub_->object ? stub_->object->isA() : nullptr; }
 
 bool AcDbObjectId::operator<(const AcDbObjectId& o) const {
   AcDbHandle a = handle(), b = o.handle();

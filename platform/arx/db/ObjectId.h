@@ -9,6 +9,7 @@
 
 class AcDbDatabase;
 class AcDbObject;
+class AcRxClass;
 struct AcDbStub;  // the database's record of one object; see Database.h
 
 class AcDbObjectId {
@@ -24,6 +25,9 @@ class AcDbObjectId {
   bool isErased() const;
   AcDbHandle handle() const;
   AcDbDatabase* database() const;
+  // The class of the object, without opening it; null for the null id or an id whose object is
+  // gone.
+  AcRxClass* objectClass() const;
   Adesk::IntPtr asOldId() const { return reinterpret_cast<Adesk::IntPtr>(stub_); }
   AcDbStub* stub() const { return stub_; }
 
