@@ -23,6 +23,10 @@ bool CFloorEntityOp::serves(const AcDbObject* obj) const {
   return ent && CProjectData::Instance().componentType(ent->GetComId()) == comType_;
 }
 
+bool CFloorEntityOp::mayServe(const AcRxClass* cls) const {
+  return cls && (cls->isDerivedFrom(cls_) || (cls2_ && cls->isDerivedFrom(cls2_)));
+}
+
 int CFloorEntityOp::IsOpEntity(const AcDbObjectId& id) {
   AcDbObject* obj = nullptr;
   if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return 0;

@@ -29,6 +29,8 @@ class CFloorEntityOp : public CGjOp {
   int GetBG(const AcDbObjectId& id, int& kind, AcArray<AcGePoint3d>& points) override;
   // IsOpEntity for an object open already: the kernel's queries test many ops on one opening.
   bool serves(const AcDbObject* obj) const;
+  // Whether an object of the class may be served: false rules it out without opening it.
+  bool mayServe(const AcRxClass* cls) const;
 
  private:
   AcRxClass* cls_;

@@ -205,10 +205,22 @@ int GetObjsOfKey(AcDbDatabase* db, const std::vector<AcArray<int>>& groups, std:
   // A floor op's answer follows from the entity's class and component alone: one answer for each
   // pair met.
   std::map<std::pair<const AcRxClass*, long long>, std::vector<int>> byClassAndComponent;
+  // Whether any op asked may serve an object of the class: others are passed over unopened.
+  std::unordered_map<const AcRxClass*, bool> classMayServe;
+  auto mayServe = [&](const AcRxClass* cls) {
+    auto it = classMayServe.find(cls);
+    if (it != classMayServe.end()) return it->second;
+    bool may = false;
+    for (const auto& list : ops)
+      for (CGjOp* op : list)
+        if (op && static_cast<CFloorEntityOp*>(op)->mayServe(cls)) may = true;
+    return classMayServe.emplace(cls, may).first->second;
+  };
   std::vector<int> asked;
   for (const AcDbObjectId& id : modelSpace(db)) {
     const std::vector<int>* first = &asked;
     if (floorOps) {
+      if (!mayServe(id.objectClass())) continue;
       AcDbObject* obj = nullptr;
       // An entity that cannot be opened is served by no floor op.
       if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) continue;
