@@ -25,13 +25,6 @@ namespace {
 
 constexpr double kBay = 6000;
 
-AcDbObjectId addBeam(AcDbDatabase& db, double x0, double y0, double x1, double y1) {
-  auto* b = new CKxAcLiang(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
-  b->SetComId(testkit::ids::beam(101));
-  b->setWidth(300);
-  b->SetHeight(600);
-  return testkit::appendToModelSpace(db, b);
-}
 
 int zoneCount(const AcArray<AcDbObjectId>& beams) {
   int n = 0;
@@ -56,8 +49,8 @@ void BM_JointZonesBuild(benchmark::State& state) {
   for (int i = 0; i < n; ++i)
     for (int k = 0; k < n; ++k) {
       const double x = i * kBay, y = k * kBay;
-      beams.append(addBeam(*db, x, y, x + kBay, y));
-      beams.append(addBeam(*db, x, y, x, y + kBay));
+      beams.append(testkit::addPlainBeam(*db, x, y, x + kBay, y));
+      beams.append(testkit::addPlainBeam(*db, x, y, x, y + kBay));
     }
   testkit::indexAll(*db);
 

@@ -24,6 +24,7 @@
 #include "arx/rx/AcRx.h"
 #include "mfc/WinDef.h"
 #include "logic/CompLogicLiang.h"
+#include "testkit/BeamFloor.h"
 #include "testkit/FloorBuilder.h"
 #include "testkit/ProjectBuilder.h"
 #include "testkit/TestKit.h"
@@ -56,21 +57,6 @@ class StartedModule {
   }
 };
 
-// The side of a square floor with about that many entities: a bay holds about seven (an axis
-// share, a column, two walls, two openings, two beams).
-int sideFor(int64_t entities) {
-  int n = 1;
-  while (static_cast<int64_t>(n) * n * 7 < entities) ++n;
-  return n;
-}
-
-AcDbObjectId addBeam(AcDbDatabase& db, double x0, double y0, double x1, double y1) {
-  auto* b = new CKxAcLiang(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
-  b->SetComId(testkit::ids::beam(101));
-  b->setWidth(300);
-  b->SetHeight(600);
-  return testkit::appendToModelSpace(db, b);
-}
 
 struct BeamFloor {
   std::unique_ptr<AcDbDatabase> db = std::make_unique<AcDbDatabase>();
@@ -82,7 +68,8 @@ struct BeamFloor {
 // The floor with a beam on the lower and the left edge of every bay; with shifted, one edge in
 // four also gets a second beam from the middle of its bay to the middle of the next.
 void buildBeamFloor(BeamFloor& f, int64_t size, bool shifted) {
-  f.n = sideFor(size);
+  // A bay holds about seven entities: an axis share, a column, two walls, two openings, two beams.
+  f.n = testkit::sideFor(size, 7);
   acdbHostApplicationServices()->setWorkingDatabase(f.db.get());
   testkit::FloorSpec layout;
   layout.baysX = layout.baysY = f.n;
@@ -91,9 +78,9 @@ void buildBeamFloor(BeamFloor& f, int64_t size, bool shifted) {
   for (int i = 0; i < f.n; ++i)
     for (int k = 0; k < f.n; ++k) {
       const double x = i * kBay, y = k * kBay;
-      f.beams.append(addBeam(*f.db, x, y, x + kBay, y));
-      f.beams.append(addBeam(*f.db, x, y, x, y + kBay));
-      if (shifted && (i + k) % 4 == 0) f.beams.append(addBeam(*f.db, x + kBay / 2, y, x + 1.5 * kBay, y));
+      f.beams.append(testkit::addPlainBeam(*f.db, x, y, x + kBay, y));
+      f.beams.append(testkit::addPlainBeam(*f.db, x, y, x, y + kBay));
+      if (shifted && (i + k) % 4 == 0) f.beams.append(testkit::addPlainBeam(*f.db, x + kBay / 2, y, x + 1.5 * kBay, y));
     }
   f.entities = floor.axes.length() + floor.columns.length() + floor.walls.length() + floor.openings.length() + f.beams.length();
   testkit::indexAll(*f.db);
@@ -121,7 +108,7 @@ void BM_FinishDrawnBeams(benchmark::State& state) {
     for (int k = 0; k < newBeams; ++k) {
       const int bay = static_cast<int>((static_cast<long long>(k) * 7919) % (f.n * f.n));
       const double x = (bay % f.n) * kBay, y = (bay / f.n) * kBay;
-      drawn.append(addBeam(*f.db, x + kBay / 2, y, x + 1.5 * kBay, y));
+      drawn.append(testkit::addPlainBeam(*f.db, x + kBay / 2, y, x + 1.5 * kBay, y));
     }
     testkit::indexAll(*f.db);
     state.ResumeTiming();

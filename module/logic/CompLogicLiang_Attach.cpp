@@ -321,10 +321,32 @@ bool contains(const AcArray<AcDbObjectId>& ids, AcDbObjectId id) {
   return false;
 }
 
-// Ring and concealed beams against walls. withStored: the walls are only those that changed, so
-// each beam that meets one also weighs its stored wall, which an unchanged wall must not lose to
-// a changed one nearby (a cross wall at mid-span is never a candidate itself).
-int attachQiangArr(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& walls, bool withStored) {
+// The walls of the batch's database that may meet any of the bands: the wall-type entities the
+// spatial index finds around each band, in drawing order. A wall around no band is no candidate
+// of any beam, so these give each beam the walls that all walls of the drawing give.
+AcArray<AcDbObjectId> wallsAroundBands(AcDbDatabase* db, const std::vector<std::unique_ptr<AcDbPolyline>>& bands) {
+  std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> near;
+  std::unordered_set<AcDbObjectId> seen;
+  for (const auto& band : bands) {
+    AcDbExtents box = polylineBox(*band);
+    if (box.isEmpty()) continue;
+    // Wider than the box the walls are tested against, which follows the band's outline.
+    box.expandBy(1.0);
+    for (const AcDbObjectId& id : entitiesNear(db, box))
+      if (seen.insert(id).second) near.emplace_back(id.handle().value(), id);
+  }
+  std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  AcArray<AcDbObjectId> candidates, walls;
+  for (const auto& n : near) candidates.append(n.second);
+  YvPubFun::GetObjsOfComtype(candidates, kBatchWallTypes, walls);
+  return walls;
+}
+
+// Ring and concealed beams against walls: the given walls, or (null) those around their bands.
+// withStored: the walls are only those that changed, so each beam that meets one also weighs
+// its stored wall, which an unchanged wall must not lose to a changed one nearby (a cross wall
+// at mid-span is never a candidate itself).
+int attachQiangArr(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>* walls, bool withStored) {
   if (ids.length() == 0 || !ids[0].database()) return 0;
   std::vector<std::unique_ptr<AcDbPolyline>> bands;
   CMapA2BArray<AcDbObjectId, AcDbPolyline*> areas;
@@ -334,8 +356,9 @@ int attachQiangArr(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
     areas.Add(ids[i], band.get());
     bands.push_back(std::move(band));
   }
+  const AcArray<AcDbObjectId> around = walls ? AcArray<AcDbObjectId>() : wallsAroundBands(ids[0].database(), bands);
   CMapA2BArray<AcDbObjectId, std::shared_ptr<AcArray<AcDbObjectId>>> inside;
-  YvPubFun::GetObjIn(areas, walls, inside, 0.0);
+  YvPubFun::GetObjIn(areas, walls ? *walls : around, inside, 0.0);
   // The answer holds the beams with walls in their bands, in beam order; walking it directly
   // keeps a large batch free of a key search per beam.
   for (int i = 0; i < static_cast<int>(inside.m_Array.GetSize()); ++i) {
@@ -505,30 +528,11 @@ AcDbObjectId CCompLogicLiang::FindAttachQiang(AcDbDatabase* db, const CGeBorder&
 
 int CCompLogicLiang::UpdateAttachQiangAll(const AcArray<AcDbObjectId>& ids) {
   if (ids.length() == 0 || !ids[0].database()) return 0;
-  // Only the walls around the beams' bands can be their candidates: those the spatial index
-  // finds there, in drawing order, give each beam the walls that all walls of the drawing give.
-  AcDbDatabase* db = ids[0].database();
-  std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> near;
-  std::unordered_set<AcDbObjectId> seen;
-  for (int i = 0; i < ids.length(); ++i) {
-    AcDbPolyline band;
-    if (!midBandPolyline(*this, ids[i], band)) continue;
-    AcDbExtents box = polylineBox(band);
-    if (box.isEmpty()) continue;
-    // Wider than the box the walls are tested against, which follows the band's outline.
-    box.expandBy(1.0);
-    for (const AcDbObjectId& id : entitiesNear(db, box))
-      if (seen.insert(id).second) near.emplace_back(id.handle().value(), id);
-  }
-  std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  AcArray<AcDbObjectId> candidates, walls;
-  for (const auto& n : near) candidates.append(n.second);
-  YvPubFun::GetObjsOfComtype(candidates, kBatchWallTypes, walls);
-  return attachQiangArr(*this, ids, walls, false);
+  return attachQiangArr(*this, ids, nullptr, false);
 }
 
 int CCompLogicLiang::UpdateAttachQiangArr(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& walls) {
-  return attachQiangArr(*this, ids, walls, true);
+  return attachQiangArr(*this, ids, &walls, true);
 }
 
 int CCompLogicLiang::SetAttachObj_GL(CFastBG& cache, AcDbObjectId id, const CArray<CGeBorder>& walls, const CArray<CGeBorder>& openings) {

@@ -50,18 +50,26 @@ int layerDisplayFlags(int comType, int& flags) {
 
 int comTypeOf(int comId) { return CYvComponentManager::Instance()->GetComType(comId); }
 
-// The class of each id's object (null where it cannot be opened as a beam), read once for the
-// four kinds, with its component (the batch changes no beam's component); and whether any of
-// them keeps records of haunches at columns.
-std::vector<AcRxClass*> classesOf(const AcArray<AcDbObjectId>& ids, std::vector<int>& comIds, bool& haunchRecords) {
-  std::vector<AcRxClass*> out(static_cast<size_t>(ids.length()), nullptr);
-  comIds.assign(static_cast<size_t>(ids.length()), -1);
+// What the batch reads of each id once: the class of its object (null where it cannot be opened
+// as a beam), for the four kinds; its component (none: no beam; the batch changes no beam's
+// component); and whether it may be in a group (false once it was seen with no persistent
+// reactor: a group's member has its group among them).
+struct BatchBeam {
+  AcRxClass* cls = nullptr;
+  std::optional<int> comId;
+  bool mayBeGrouped = true;
+};
+
+// The beams of the ids as the batch begins; haunchRecords: whether any keeps records of
+// haunches at columns.
+std::vector<BatchBeam> beamsOf(const AcArray<AcDbObjectId>& ids, bool& haunchRecords) {
+  std::vector<BatchBeam> out(static_cast<size_t>(ids.length()));
   haunchRecords = false;
   for (int i = 0; i < ids.length(); ++i) {
     BeamOpen beam(ids[i], AcDb::kForRead, __FILE__, __LINE__);
     if (!beam) continue;
-    out[static_cast<size_t>(i)] = beam->isA();
-    comIds[static_cast<size_t>(i)] = beam->GetComId();
+    out[static_cast<size_t>(i)].cls = beam->isA();
+    out[static_cast<size_t>(i)].comId = beam->GetComId();
     if (beam->GetJYRecordCount() > 0) haunchRecords = true;
   }
   return out;
@@ -71,14 +79,14 @@ std::vector<AcRxClass*> classesOf(const AcArray<AcDbObjectId>& ids, std::vector<
 // entities yet (or none is registered, as in a bare drawing), so the beams of the kind's class
 // are taken as well: an operation that answers agrees with its class, and the union loses none.
 // The ordinary-beam kind takes its class exactly, not the subclasses.
-void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, const std::vector<AcRxClass*>& classes,
+void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>& beams,
                  AcArray<AcDbObjectId>& out) {
   AcArray<AcDbObjectId> served;
   YvPubFun::GetObjsSuitGjOp(kind, ids, served);
   std::set<AcDbObjectId> byOp(served.begin(), served.end());
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
-    AcRxClass* cls = classes[static_cast<size_t>(i)];
+    AcRxClass* cls = beams[static_cast<size_t>(i)].cls;
     bool take = byOp.count(id) != 0;
     if (!take && cls) {
       switch (kind) {
@@ -92,14 +100,6 @@ void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, const std::vector<A
     if (take) out.append(id);
   }
 }
-
-// A beam's component as the batch read it (none: the id gives no beam), and whether it may be
-// in a group (false once it was seen with no persistent reactor: a group's member has its group
-// among them).
-struct BatchBeam {
-  std::optional<int> comId;
-  bool mayBeGrouped = true;
-};
 
 int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>& beams);
 
@@ -162,12 +162,11 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
   const BatchAnswers::Scope answers;
   AcArray<AcDbObjectId> plain, rings, lintels, concealed;
   bool haunchRecords = false;
-  std::vector<int> beamComIds;
-  const std::vector<AcRxClass*> classes = classesOf(ids, beamComIds, haunchRecords);
-  beamsOfKind(kKindLiang, ids, classes, plain);
-  beamsOfKind(kKindQuanLiang, ids, classes, rings);
-  beamsOfKind(kKindGuoLiang, ids, classes, lintels);
-  beamsOfKind(kKindAnLiang, ids, classes, concealed);
+  std::vector<BatchBeam> beams = beamsOf(ids, haunchRecords);
+  beamsOfKind(kKindLiang, ids, beams, plain);
+  beamsOfKind(kKindQuanLiang, ids, beams, rings);
+  beamsOfKind(kKindGuoLiang, ids, beams, lintels);
+  beamsOfKind(kKindAnLiang, ids, beams, concealed);
 
   if (flags & kUpdAttach) {
     if (lintels.length()) UpdateAttachObjAll_GL(lintels);
@@ -187,13 +186,11 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
   }
 
   int result = 1;
-  std::vector<BatchBeam> seen(static_cast<size_t>(ids.length()));
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
     // Not a beam when the batch began (attaching, haunch records and sizes erase none).
-    if (!classes[static_cast<size_t>(i)]) continue;
-    const int comId = beamComIds[static_cast<size_t>(i)];
-    seen[static_cast<size_t>(i)].comId = comId;
+    if (!beams[static_cast<size_t>(i)].comId) continue;
+    const int comId = *beams[static_cast<size_t>(i)].comId;
     const int type = comTypeOf(comId);
     int ok = 1;
     if (flags & kUpdSize) ok = type == kTypeGuoLiang ? UpdateSizeInfo_GL(id) : UpdateSizeInfo(id);
@@ -214,7 +211,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     const CString text = BatchAnswers::GetJZBZInfo(comId);
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) continue;
-    seen[static_cast<size_t>(i)].mayBeGrouped = !beam->persistentReactorIds().empty();
+    beams[static_cast<size_t>(i)].mayBeGrouped = !beam->persistentReactorIds().empty();
     if (naming && ok) {
       beam->SetName(name);
       beam->SetJZBZ(text);
@@ -226,7 +223,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
       beam->SetJZBZ(text);
     }
   }
-  zzKuaWidth(ids, seen);
+  zzKuaWidth(ids, beams);
   if (flags & kUpdSingleGroups) RemoveSingleGroups(ids);
   return result;
 }

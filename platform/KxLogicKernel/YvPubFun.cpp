@@ -419,15 +419,7 @@ int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObject
 }
 
 int GetObjInEach(const AcArray<AcDbObjectId>& ids, std::vector<std::pair<AcDbObjectId, AcArray<AcDbObjectId>>>& out, double tol) {
-  std::vector<std::unique_ptr<AcDbPolyline>> outlines;
-  std::vector<std::pair<AcDbObjectId, const AcDbPolyline*>> areas;
-  for (int i = 0; i < ids.length(); ++i) {
-    auto pl = std::make_unique<AcDbPolyline>();
-    if (!GetBound(ids[i], *pl)) continue;
-    areas.emplace_back(ids[i], pl.get());
-    outlines.push_back(std::move(pl));
-  }
-  return GetObjInAll(areas, ids, out, tol);
+  return GetObjInEach(ids, ids, out, tol);
 }
 
 int GetObjInEach(const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates,

@@ -21,6 +21,14 @@ int sideFor(int64_t entities, double perBay) {
   return n;
 }
 
+AcDbObjectId addPlainBeam(AcDbDatabase& db, double x0, double y0, double x1, double y1) {
+  auto* b = new CKxAcLiang(AcGePoint3d(x0, y0, 0), AcGePoint3d(x1, y1, 0));
+  b->SetComId(ids::beam(101));
+  b->setWidth(300);
+  b->SetHeight(600);
+  return appendToModelSpace(db, b);
+}
+
 namespace {
 
 constexpr double kBay = BeamFloor::kBay;

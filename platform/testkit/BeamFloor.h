@@ -28,6 +28,9 @@ struct BeamFloor {
 // The side of a square floor with about that many entities, perBay of them in a bay.
 int sideFor(int64_t entities, double perBay);
 
+// Appends an ordinary beam (component beam(101), 300 wide, 600 high) from (x0, y0) to (x1, y1).
+AcDbObjectId addPlainBeam(AcDbDatabase& db, double x0, double y0, double x1, double y1);
+
 // Builds the floor of about that many entities into f (components of the test project, which
 // must be loaded) and makes it the working database.
 void buildBeamFloor(BeamFloor& f, int64_t entities);
