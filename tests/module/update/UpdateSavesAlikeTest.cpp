@@ -15,6 +15,7 @@
 #include "KxProjectDb/ProjectData.h"
 #include "arx/db/DrawingFile.h"
 #include "logic/CompLogicLiang.h"
+#include "../ModuleLoaded.h"
 #include "testkit/BeamFloor.h"
 #include "testkit/ProjectBuilder.h"
 
@@ -51,18 +52,33 @@ void expectKept(const std::string& text, const char* name) {
                             << text.substr(at > 200 ? at - 200 : 0, 400) << "...";
 }
 
+void updateTwiceAndCompare() {
+  testkit::BeamFloor f;
+  testkit::buildBeamFloor(f, 600);
+  ASSERT_GT(f.beams.length(), 100);
+  EXPECT_EQ(CCompLogicLiang::Instance()->UpdateLiangs(f.beams, 0x1F), 1);
+  expectKept(saved(*f.db), "updated_floor.json");
+  EXPECT_EQ(CCompLogicLiang::Instance()->UpdateLiangs(f.beams, 0x1F), 1);
+  expectKept(saved(*f.db), "updated_floor.json");
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
 TEST(UpdateSavesAlike, BatchUpdateOfTheBeamFloor) {
   testkit::loadProject();
   RegisterFloorEntityOps();
+  updateTwiceAndCompare();
+  UnregisterFloorEntityOps();
+  CProjectData::Instance().clear();
+}
+
+// The same batch with the module started as the host starts it, its own beam operations
+// answering the kernel's questions, saves the same drawing.
+TEST(UpdateSavesAlike, BatchUpdateOfTheBeamFloorWithTheModuleStarted) {
+  testkit::loadProject();
+  RegisterFloorEntityOps();
   {
-    testkit::BeamFloor f;
-    testkit::buildBeamFloor(f, 600);
-    ASSERT_GT(f.beams.length(), 100);
-    EXPECT_EQ(CCompLogicLiang::Instance()->UpdateLiangs(f.beams, 0x1F), 1);
-    expectKept(saved(*f.db), "updated_floor.json");
-    EXPECT_EQ(CCompLogicLiang::Instance()->UpdateLiangs(f.beams, 0x1F), 1);
-    expectKept(saved(*f.db), "updated_floor.json");
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    testkit::LoadedModule module;
+    updateTwiceAndCompare();
   }
   UnregisterFloorEntityOps();
   CProjectData::Instance().clear();
