@@ -4,6 +4,7 @@
 // and keeps a spatial index of entity extents (an R-tree) current on append, on close after a
 // write, on erase and on unerase.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +28,11 @@ struct AcDbStub {
   bool writer = false;
   // The plan box the spatial index holds for the entity (minimum x, y, maximum x, y), when
   // indexed: kept here so that a refresh compares without a lookup. indexWaiting: the box
-  // changed since the index's tree last took it.
+  // changed since the index's trees last took it. indexSlot: the entity's place in the index's
+  // packed tree, when it has one there.
   bool indexed = false;
   bool indexWaiting = false;
+  std::uint32_t indexSlot = 0xFFFFFFFFu;
   double indexBox[4] = {0, 0, 0, 0};
 };
 

@@ -1,8 +1,8 @@
-// The R-tree of plan boxes behind AcDbDatabase::queryBox.
+// The R-trees of plan boxes behind AcDbDatabase::queryBox.
 #include "arx/db/SpatialIndex.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "arx/db/Database.h"
 
@@ -11,19 +11,149 @@ namespace bgi = boost::geometry::index;
 
 namespace {
 
-// Waiting changes beyond this share of the tree's entries are cheaper packed than inserted:
-// an insertion costs about as much as packing a few dozen entries.
+// Loose entries, holes and waiting changes beyond this share of the index's entries are cheaper
+// packed again than kept: an insertion costs about as much as packing a few dozen entries.
 constexpr size_t kPackShare = 16;
 constexpr size_t kPackAtLeast = 64;
 // An entity reaches far when its box is longer, either way, than this many times the length
 // that nine entities in ten stay within.
 constexpr double kFarFactor = 8;
+// The room of a leaf node: its packed box grown on every side by this share of the length that
+// nine entities in ten stay within.
+constexpr double kRoomShare = 1.0 / 8;
 
-double reachOf(const boost::geometry::model::box<boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>>& b) {
+double reachOf(const bg::model::box<bg::model::point<double, 2, bg::cs::cartesian>>& b) {
   return std::max(b.max_corner().get<0>() - b.min_corner().get<0>(), b.max_corner().get<1>() - b.min_corner().get<1>());
 }
 
+// The place of (x, y) along a Hilbert curve over a grid of 2^16 by 2^16 cells.
+std::uint32_t hilbertOf(std::uint32_t x, std::uint32_t y) {
+  constexpr std::uint32_t n = 1u << 16;
+  std::uint32_t d = 0;
+  for (std::uint32_t s = n / 2; s > 0; s /= 2) {
+    const std::uint32_t rx = (x & s) ? 1 : 0;
+    const std::uint32_t ry = (y & s) ? 1 : 0;
+    d += s * s * ((3 * rx) ^ ry);
+    if (ry == 0) {
+      if (rx == 1) {
+        x = n - 1 - x;
+        y = n - 1 - y;
+      }
+      std::swap(x, y);
+    }
+  }
+  return d;
+}
+
 }  // namespace
+
+namespace {
+constexpr double kInf = std::numeric_limits<double>::infinity();
+}  // namespace
+
+void AcDbSpatialIndex::Packed::clear() {
+  groups_.clear();
+  stubs_.clear();
+  start_.clear();
+  room_.clear();
+}
+
+void AcDbSpatialIndex::Packed::build(std::vector<Value>& values, double room) {
+  clear();
+  if (values.empty()) return;
+  // Entries in Hilbert order of their centres: neighbours on the curve lie near in plan, so
+  // each run of kFan makes a compact node.
+  double x0 = kInf, y0 = kInf, x1 = -kInf, y1 = -kInf;
+  for (const Value& v : values) {
+    const double cx = (v.first.min_corner().get<0>() + v.first.max_corner().get<0>()) / 2;
+    const double cy = (v.first.min_corner().get<1>() + v.first.max_corner().get<1>()) / 2;
+    x0 = std::min(x0, cx), x1 = std::max(x1, cx), y0 = std::min(y0, cy), y1 = std::max(y1, cy);
+  }
+  const double sx = x1 > x0 ? 65535 / (x1 - x0) : 0, sy = y1 > y0 ? 65535 / (y1 - y0) : 0;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> order;
+  order.reserve(values.size());
+  for (std::uint32_t i = 0; i < values.size(); ++i) {
+    const Box& b = values[i].first;
+    const double cx = (b.min_corner().get<0>() + b.max_corner().get<0>()) / 2;
+    const double cy = (b.min_corner().get<1>() + b.max_corner().get<1>()) / 2;
+    const auto gx = static_cast<std::uint32_t>(std::min(65535.0, (cx - x0) * sx));
+    const auto gy = static_cast<std::uint32_t>(std::min(65535.0, (cy - y0) * sy));
+    order.emplace_back(hilbertOf(gx, gy), i);
+  }
+  std::sort(order.begin(), order.end());
+
+  const auto n = static_cast<std::uint32_t>(values.size());
+  size_t total = 0;
+  for (std::uint32_t count = n;;) {
+    count = (count + kFan - 1) / kFan;
+    total += count;
+    if (count == 1) break;
+  }
+  Group none;
+  std::fill(std::begin(none.x0), std::end(none.x0), kInf);
+  std::fill(std::begin(none.y0), std::end(none.y0), kInf);
+  std::fill(std::begin(none.x1), std::end(none.x1), -kInf);
+  std::fill(std::begin(none.y1), std::end(none.y1), -kInf);
+  groups_.assign(total, none);
+  stubs_.resize(static_cast<size_t>((n + kFan - 1) / kFan) * kFan, nullptr);
+  for (std::uint32_t slot = 0; slot < n; ++slot) {
+    const Value& v = values[order[slot].second];
+    const Box& b = v.first;
+    groups_[slot / kFan].put(slot % kFan, {b.min_corner().get<0>(), b.min_corner().get<1>(), b.max_corner().get<0>(), b.max_corner().get<1>()});
+    stubs_[slot] = v.second;
+    v.second->indexSlot = slot;
+  }
+  stubs_.resize(n);
+  // Each group of a level gives one box (its node's) to the level above, until one group holds
+  // the top level.
+  start_.push_back(0);
+  std::uint32_t count = n;
+  std::uint32_t below = 0;
+  while (count > kFan) {
+    const std::uint32_t nodes = (count + kFan - 1) / kFan;
+    const std::uint32_t begin = below + nodes;
+    for (std::uint32_t j = 0; j < nodes; ++j) {
+      const Group& g = groups_[below + j];
+      PlanBox u{kInf, kInf, -kInf, -kInf};
+      for (std::uint32_t i = 0; i < kFan; ++i)
+        u = {std::min(u.x0, g.x0[i]), std::min(u.y0, g.y0[i]), std::max(u.x1, g.x1[i]), std::max(u.y1, g.y1[i])};
+      groups_[begin + j / kFan].put(j % kFan, u);
+      if (below == 0) room_.push_back({u.x0 - room, u.y0 - room, u.x1 + room, u.y1 + room});
+    }
+    start_.push_back(begin);
+    below = begin;
+    count = nodes;
+  }
+  groups_.resize(below + 1);
+  if (room_.empty()) {
+    // A single leaf node: its room is its box grown.
+    const Group& g = groups_[0];
+    PlanBox u{kInf, kInf, -kInf, -kInf};
+    for (std::uint32_t i = 0; i < kFan; ++i)
+      u = {std::min(u.x0, g.x0[i]), std::min(u.y0, g.y0[i]), std::max(u.x1, g.x1[i]), std::max(u.y1, g.y1[i])};
+    room_.push_back({u.x0 - room, u.y0 - room, u.x1 + room, u.y1 + room});
+  }
+}
+
+bool AcDbSpatialIndex::Packed::refit(std::uint32_t slot, const PlanBox& box) {
+  if (!room_[slot / kFan].holds(box)) return false;
+  groups_[slot / kFan].put(slot % kFan, box);
+  // The nodes above widen as far as the box needs (they are never narrowed: a node box that is
+  // larger than its children's costs a little time, never a wrong answer).
+  std::uint32_t i = slot / kFan;
+  for (size_t level = 1; level < start_.size(); ++level, i /= kFan) {
+    Group& g = groups_[start_[level] + i / kFan];
+    const PlanBox node = g.box(i % kFan);
+    if (node.holds(box)) break;
+    g.put(i % kFan, {std::min(node.x0, box.x0), std::min(node.y0, box.y0), std::max(node.x1, box.x1), std::max(node.y1, box.y1)});
+  }
+  return true;
+}
+
+void AcDbSpatialIndex::Packed::makeHole(std::uint32_t slot) {
+  groups_[slot / kFan].put(slot % kFan, {kInf, kInf, -kInf, -kInf});
+  stubs_[slot] = nullptr;
+}
 
 bool AcDbSpatialIndex::toBox(const AcDbExtents& e, Box& out) {
   if (e.isEmpty()) return false;
@@ -42,9 +172,16 @@ bool AcDbSpatialIndex::contains(const AcDbStub* stub) const { return stub->index
 
 void AcDbSpatialIndex::markWaiting(AcDbStub* stub) {
   if (stub->indexWaiting) return;
-  // The stub's box is the tree's entry until it first changes.
+  // The stub's box is the loose or far tree's entry until it first changes.
   waiting_.push_back({stub, stub->indexed, heldBox(stub)});
   stub->indexWaiting = true;
+}
+
+void AcDbSpatialIndex::leavePacked(AcDbStub* stub) {
+  packed_.makeHole(stub->indexSlot);
+  stub->indexSlot = Packed::kNoSlot;
+  stub->indexed = false;
+  ++holes_;
 }
 
 void AcDbSpatialIndex::set(AcDbStub* stub, const AcDbExtents& e) {
@@ -55,6 +192,13 @@ void AcDbSpatialIndex::set(AcDbStub* stub, const AcDbExtents& e) {
   }
   const double held[4] = {box.min_corner().get<0>(), box.min_corner().get<1>(), box.max_corner().get<0>(), box.max_corner().get<1>()};
   if (stub->indexed && std::equal(held, held + 4, stub->indexBox)) return;
+  if (stub->indexSlot != Packed::kNoSlot) {
+    if (!packed_.refit(stub->indexSlot, PlanBox{held[0], held[1], held[2], held[3]})) leavePacked(stub);
+    else {
+      std::copy(held, held + 4, stub->indexBox);
+      return;
+    }
+  }
   markWaiting(stub);
   std::copy(held, held + 4, stub->indexBox);
   stub->indexed = true;
@@ -62,34 +206,47 @@ void AcDbSpatialIndex::set(AcDbStub* stub, const AcDbExtents& e) {
 
 void AcDbSpatialIndex::remove(AcDbStub* stub) {
   if (!stub->indexed) return;
+  if (stub->indexSlot != Packed::kNoSlot) {
+    leavePacked(stub);
+    return;
+  }
   markWaiting(stub);
   stub->indexed = false;
 }
 
-AcDbSpatialIndex::Tree& AcDbSpatialIndex::treeFor(const Box& box) const { return reachOf(box) > farReach_ ? far_ : tree_; }
+AcDbSpatialIndex::Tree& AcDbSpatialIndex::treeFor(const Box& box) const { return reachOf(box) > farReach_ ? far_ : loose_; }
 
 void AcDbSpatialIndex::pack(std::vector<Value>& values) const {
   farReach_ = std::numeric_limits<double>::infinity();
-  if (values.size() >= kPackAtLeast) {
+  double usual = 0;
+  if (!values.empty()) {
     std::vector<double> reach;
     reach.reserve(values.size());
     for (const Value& v : values) reach.push_back(reachOf(v.first));
     auto at = reach.begin() + static_cast<std::ptrdiff_t>(reach.size() * 9 / 10);
     std::nth_element(reach.begin(), at, reach.end());
-    if (*at > 0) farReach_ = *at * kFarFactor;
+    usual = *at;
+    if (values.size() >= kPackAtLeast && usual > 0) farReach_ = usual * kFarFactor;
   }
   const auto near = std::partition(values.begin(), values.end(), [this](const Value& v) { return reachOf(v.first) <= farReach_; });
-  tree_ = Tree(values.begin(), near);
+  for (auto v = near; v != values.end(); ++v) v->second->indexSlot = Packed::kNoSlot;
   far_ = Tree(near, values.end());
+  values.erase(near, values.end());
+  loose_.clear();
+  holes_ = 0;
+  packed_.build(values, usual * kRoomShare);
 }
 
 void AcDbSpatialIndex::flush() const {
   if (waiting_.empty()) return;
-  const size_t held = tree_.size() + far_.size();
-  if (waiting_.size() >= kPackAtLeast && waiting_.size() * kPackShare >= held) {
+  const size_t held = packed_.entries() - holes_ + loose_.size() + far_.size();
+  const size_t stale = waiting_.size() + loose_.size() + holes_;
+  if (stale >= kPackAtLeast && stale * kPackShare >= held) {
     std::vector<Value> values;
     values.reserve(held + waiting_.size());
-    for (const Tree* t : {&tree_, &far_})
+    for (std::uint32_t slot = 0; slot < packed_.entries(); ++slot)
+      if (AcDbStub* s = packed_.at(slot)) values.emplace_back(heldBox(s), s);
+    for (const Tree* t : {&loose_, &far_})
       for (const Value& v : *t)
         if (!v.second->indexWaiting) values.push_back(v);
     for (const Waiting& w : waiting_) {
@@ -128,11 +285,18 @@ void AcDbSpatialIndex::rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtent
 }
 
 void AcDbSpatialIndex::clear() {
-  for (const Value& v : tree_) v.second->indexed = false;
+  for (std::uint32_t slot = 0; slot < packed_.entries(); ++slot)
+    if (AcDbStub* s = packed_.at(slot)) {
+      s->indexed = false;
+      s->indexSlot = Packed::kNoSlot;
+    }
+  packed_.clear();
+  holes_ = 0;
+  for (const Value& v : loose_) v.second->indexed = false;
   for (const Value& v : far_) v.second->indexed = false;
   far_.clear();
+  loose_.clear();
   farReach_ = std::numeric_limits<double>::infinity();
   for (const Waiting& w : waiting_) w.stub->indexed = w.stub->indexWaiting = false;
   waiting_.clear();
-  tree_.clear();
 }
