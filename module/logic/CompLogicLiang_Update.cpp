@@ -27,6 +27,7 @@
 #include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/Crt.h"
+#include "shell/KXLiangEnt.h"
 #include "shell/LiangQuery.h"
 
 namespace {
@@ -200,8 +201,11 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     const bool naming = ok && (flags & kUpdName);
     if (naming) ok = CYvComponentManager::Instance()->GetComName(comId, name);
     const bool placing = ok && (flags & kUpdTextPos);
+    // A lintel's elevation may come from its opening, which opens the lintel again: its text
+    // offset is read before the write. Every other beam's comes from the beam held open below.
+    const bool placeBefore = placing && type == kTypeGuoLiang;
     double offset = 0;
-    if (placing) offset = textOffsetOf(*this, id, comId);
+    if (placeBefore) offset = textOffsetOf(*this, id, comId);
     int display = 0;
     // A type without a layer entry leaves this beam's display as it was; the beams after it
     // still need their update, so the batch goes on and reports the failure at the end.
@@ -215,6 +219,15 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     if (naming && ok) {
       beam->SetName(name);
       beam->SetJZBZ(text);
+    }
+    if (placing && !placeBefore) {
+      CKXLiangEnt record;
+      record.GetFromLiang(*beam);
+      double start = 0, end = 0;
+      if (!GetBG(record, id, comId, start, end)) start = end = 0;
+      const CGeBorder border = beam->GetBorder();
+      const double len = border.IsNull() ? 0 : border.GetLength();
+      offset = GetTextOffset(-len / 3, len / 3, start);
     }
     if (placing) beam->InitTextPosition(offset);
     if ((naming && ok) || shown) beam->Invalidate();
