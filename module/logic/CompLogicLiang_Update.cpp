@@ -2,6 +2,7 @@
 // position, layer display and span widths, for one beam or a list; and the removal of groups
 // left with a single beam, with the overlap trimming that follows it.
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -187,6 +188,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
   }
 
   int result = 1;
+  std::map<int, std::pair<bool, int>> displayOf;
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
     // Not a beam when the batch began (attaching, haunch records and sizes erase none).
@@ -206,10 +208,17 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     const bool placeBefore = placing && type == kTypeGuoLiang;
     double offset = 0;
     if (placeBefore) offset = textOffsetOf(*this, id, comId);
-    int display = 0;
     // A type without a layer entry leaves this beam's display as it was; the beams after it
-    // still need their update, so the batch goes on and reports the failure at the end.
-    const bool shown = layerDisplayFlags(type, display) != 0;
+    // still need their update, so the batch goes on and reports the failure at the end. The
+    // project's layer table does not change in a batch: each type's entry is read once.
+    auto entry = displayOf.find(type);
+    if (entry == displayOf.end()) {
+      int flags = 0;
+      const bool found = layerDisplayFlags(type, flags) != 0;
+      entry = displayOf.emplace(type, std::make_pair(found, flags)).first;
+    }
+    const bool shown = entry->second.first;
+    const int display = entry->second.second;
     if (!shown) result = 0;
     if (!(naming && ok) && !placing && !shown) continue;
     const CString text = BatchAnswers::GetJZBZInfo(comId);
