@@ -16,35 +16,36 @@ ACRX_DEFINE_MEMBERS(CKxAcEntity, AcDbEntity, L"KXACENTITY")
 
 namespace {
 
-// Each component's entities. Never deleted: entities may outlive everything else at exit.
+// Each component's entities (those without a component are not listed). Never deleted:
+// entities may outlive everything else at exit.
 std::unordered_map<int, std::unordered_set<CKxAcEntity*>>& byComponent() {
   static auto* all = new std::unordered_map<int, std::unordered_set<CKxAcEntity*>>();
   return *all;
 }
 
-}  // namespace
-
-CKxAcEntity::CKxAcEntity() { byComponent()[comId_].insert(this); }
-
-CKxAcEntity::~CKxAcEntity() {
-  auto it = byComponent().find(comId_);
+void unlist(CKxAcEntity* e, int comId) {
+  if (comId == -1) return;
+  auto it = byComponent().find(comId);
   if (it == byComponent().end()) return;
-  it->second.erase(this);
+  it->second.erase(e);
   if (it->second.empty()) byComponent().erase(it);
 }
 
+}  // namespace
+
+CKxAcEntity::CKxAcEntity() = default;
+
+CKxAcEntity::~CKxAcEntity() { unlist(this, comId_); }
+
 void CKxAcEntity::takeComId(int comId) {
   if (comId == comId_) return;
-  auto it = byComponent().find(comId_);
-  if (it != byComponent().end()) {
-    it->second.erase(this);
-    if (it->second.empty()) byComponent().erase(it);
-  }
+  unlist(this, comId_);
   comId_ = comId;
-  byComponent()[comId_].insert(this);
+  if (comId_ != -1) byComponent()[comId_].insert(this);
 }
 
 void CKxAcEntity::EntitiesOfComponent(int comId, std::vector<CKxAcEntity*>& out) {
+  if (comId == -1) return;
   auto it = byComponent().find(comId);
   if (it != byComponent().end()) out.insert(out.end(), it->second.begin(), it->second.end());
 }

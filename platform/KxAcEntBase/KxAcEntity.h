@@ -24,8 +24,8 @@ class CKxAcEntity : public AcDbEntity {
   virtual int SetComId(int comId);
   // The component types this class can stand for; the base takes any.
   virtual bool AcceptsComType(int type) const;
-  // The component entities in memory that have the component now, in any database or none,
-  // in no particular order: a pass over the entities of a few components asks only them.
+  // The component entities in memory that have the component now (not -1), in any database or
+  // none, in no particular order: a pass over the entities of a few components asks only them.
   static void EntitiesOfComponent(int comId, std::vector<CKxAcEntity*>& out);
 
   const std::wstring& GetName() const { return name_; }

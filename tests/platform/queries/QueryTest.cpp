@@ -498,6 +498,15 @@ TEST_F(Queries, AnnotationRefreshReachesTheComponentsEntitiesAndNoOthers) {
 
   ComAct::RefreshJZBZOfComId(&loaded, AcArray<int>{testkit::ids::kColumn});
   EXPECT_EQ(textOf(reloaded), L"KZ1") << "loaded with its component";
+
+  // The entities without a component are reached too.
+  CKxAcEntity* plain = nullptr;
+  ASSERT_EQ(acdbOpenObject(plain, f.columns[1], AcDb::kForWrite), Acad::eOk);
+  plain->SetJZBZ(L"old");
+  plain->close();
+  ComAct::RefreshJZBZOfComId(&db, AcArray<int>{-1});
+  EXPECT_EQ(textOf(f.columns[1]), L"");
+  EXPECT_EQ(textOf(f.columns[0]), L"KZ1");
 }
 
 TEST(KxError, ReportsArePrintedKeptAndGoOn) {
