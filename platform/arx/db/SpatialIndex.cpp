@@ -11,10 +11,14 @@ namespace bgi = boost::geometry::index;
 
 namespace {
 
-// Loose entries, holes and waiting changes beyond this share of the index's entries are cheaper
-// packed again than kept: an insertion costs about as much as packing a few dozen entries.
+// Waiting changes beyond this share of the index's entries are cheaper packed than inserted:
+// an insertion costs about as much as packing a few dozen entries.
 constexpr size_t kPackShare = 16;
 constexpr size_t kPackAtLeast = 64;
+// Loose entries and holes left by single changes (an entity replaced by another at each query)
+// cost a query little until they are about as many as the packed entries; then the index is
+// packed again.
+constexpr size_t kLooseShare = 2;
 // An entity reaches far when its box is longer, either way, than this many times the length
 // that nine entities in ten stay within.
 constexpr double kFarFactor = 8;
@@ -240,8 +244,9 @@ void AcDbSpatialIndex::pack(std::vector<Value>& values) const {
 void AcDbSpatialIndex::flush() const {
   if (waiting_.empty()) return;
   const size_t held = packed_.entries() - holes_ + loose_.size() + far_.size();
+  const bool manyWaiting = waiting_.size() >= kPackAtLeast && waiting_.size() * kPackShare >= held;
   const size_t stale = waiting_.size() + loose_.size() + holes_;
-  if (stale >= kPackAtLeast && stale * kPackShare >= held) {
+  if (manyWaiting || (stale >= kPackAtLeast && stale * kLooseShare >= held)) {
     std::vector<Value> values;
     values.reserve(held + waiting_.size());
     for (std::uint32_t slot = 0; slot < packed_.entries(); ++slot)
