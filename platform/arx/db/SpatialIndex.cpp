@@ -62,7 +62,7 @@ void AcDbSpatialIndex::Packed::clear() {
   room_.clear();
 }
 
-void AcDbSpatialIndex::Packed::build(std::vector<Value>& values, double room) {
+void AcDbSpatialIndex::Packed::build(std::vector<Value>& values, double room, std::uint32_t mark) {
   clear();
   if (values.empty()) return;
   // Entries in Hilbert order of their centres: neighbours on the curve lie near in plan, so
@@ -105,7 +105,7 @@ void AcDbSpatialIndex::Packed::build(std::vector<Value>& values, double room) {
     const Box& b = v.first;
     groups_[slot / kFan].put(slot % kFan, {b.min_corner().get<0>(), b.min_corner().get<1>(), b.max_corner().get<0>(), b.max_corner().get<1>()});
     stubs_[slot] = v.second;
-    v.second->indexSlot = slot;
+    v.second->indexSlot = slot | mark;
   }
   stubs_.resize(n);
   // Each group of a level gives one box (its node's) to the level above, until one group holds
@@ -182,7 +182,7 @@ void AcDbSpatialIndex::markWaiting(AcDbStub* stub) {
 }
 
 void AcDbSpatialIndex::leavePacked(AcDbStub* stub) {
-  packed_.makeHole(stub->indexSlot);
+  packedOf(stub->indexSlot).makeHole(placeOf(stub->indexSlot));
   stub->indexSlot = Packed::kNoSlot;
   stub->indexed = false;
   ++holes_;
@@ -197,7 +197,7 @@ void AcDbSpatialIndex::set(AcDbStub* stub, const AcDbExtents& e) {
   const double held[4] = {box.min_corner().get<0>(), box.min_corner().get<1>(), box.max_corner().get<0>(), box.max_corner().get<1>()};
   if (stub->indexed && std::equal(held, held + 4, stub->indexBox)) return;
   if (stub->indexSlot != Packed::kNoSlot) {
-    if (!packed_.refit(stub->indexSlot, PlanBox{held[0], held[1], held[2], held[3]})) leavePacked(stub);
+    if (!packedOf(stub->indexSlot).refit(placeOf(stub->indexSlot), PlanBox{held[0], held[1], held[2], held[3]})) leavePacked(stub);
     else {
       std::copy(held, held + 4, stub->indexBox);
       return;
@@ -233,24 +233,26 @@ void AcDbSpatialIndex::pack(std::vector<Value>& values) const {
     if (values.size() >= kPackAtLeast && usual > 0) farReach_ = usual * kFarFactor;
   }
   const auto near = std::partition(values.begin(), values.end(), [this](const Value& v) { return reachOf(v.first) <= farReach_; });
-  for (auto v = near; v != values.end(); ++v) v->second->indexSlot = Packed::kNoSlot;
-  far_ = Tree(near, values.end());
+  std::vector<Value> far(near, values.end());
   values.erase(near, values.end());
+  far_.clear();
   loose_.clear();
   holes_ = 0;
-  packed_.build(values, usual * kRoomShare);
+  packed_.build(values, usual * kRoomShare, 0);
+  farPacked_.build(far, usual * kRoomShare, Packed::kFarSlot);
 }
 
 void AcDbSpatialIndex::flush() const {
   if (waiting_.empty()) return;
-  const size_t held = packed_.entries() - holes_ + loose_.size() + far_.size();
+  const size_t held = packed_.entries() + farPacked_.entries() - holes_ + loose_.size() + far_.size();
   const bool manyWaiting = waiting_.size() >= kPackAtLeast && waiting_.size() * kPackShare >= held;
   const size_t stale = waiting_.size() + loose_.size() + holes_;
   if (manyWaiting || (stale >= kPackAtLeast && stale * kLooseShare >= held)) {
     std::vector<Value> values;
     values.reserve(held + waiting_.size());
-    for (std::uint32_t slot = 0; slot < packed_.entries(); ++slot)
-      if (AcDbStub* s = packed_.at(slot)) values.emplace_back(heldBox(s), s);
+    for (const Packed* p : {&packed_, &farPacked_})
+      for (std::uint32_t slot = 0; slot < p->entries(); ++slot)
+        if (AcDbStub* s = p->at(slot)) values.emplace_back(heldBox(s), s);
     for (const Tree* t : {&loose_, &far_})
       for (const Value& v : *t)
         if (!v.second->indexWaiting) values.push_back(v);
@@ -290,12 +292,14 @@ void AcDbSpatialIndex::rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtent
 }
 
 void AcDbSpatialIndex::clear() {
-  for (std::uint32_t slot = 0; slot < packed_.entries(); ++slot)
-    if (AcDbStub* s = packed_.at(slot)) {
-      s->indexed = false;
-      s->indexSlot = Packed::kNoSlot;
-    }
-  packed_.clear();
+  for (Packed* p : {&packed_, &farPacked_}) {
+    for (std::uint32_t slot = 0; slot < p->entries(); ++slot)
+      if (AcDbStub* s = p->at(slot)) {
+        s->indexed = false;
+        s->indexSlot = Packed::kNoSlot;
+      }
+    p->clear();
+  }
   holes_ = 0;
   for (const Value& v : loose_) v.second->indexed = false;
   for (const Value& v : far_) v.second->indexed = false;

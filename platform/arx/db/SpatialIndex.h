@@ -3,14 +3,15 @@
 // Most entities sit in a packed tree: flat arrays of boxes in Hilbert order of their centres,
 // sixteen to a node, level by level up to the root, as bulk loading (a load, or a run of many
 // changes) leaves them. An entity of the packed tree whose box changes a little (a beam given
-// its section width, an end moved along) keeps its place: its box is rewritten where it stands
+// its section width, an end moved a little) keeps its place: its box is rewritten where it stands
 // and the nodes above it widen as far as it needs, within a room of the leaf node's packed box
 // grown by a fraction of the usual entity's length, so that the nodes never loosen beyond that.
 // A box that leaves the room, and every entity that came after the packing, go to a loose tree
 // (a dynamic R-tree), their packed place left as a hole.
 // Changes to the loose tree wait until the next query: a run of edits with no query between
-// them reaches it at once, one by one when the loose entries, holes and waiting changes are few,
-// and by packing the whole index again when they are many.
+// them reaches it at once, one by one when the run is short, and by packing the whole index
+// again when the run is long or the loose entries and holes have grown about as many as the
+// packed entries.
 // The few entities that reach far beyond the usual size (axis lines across the whole floor)
 // are kept in a tree of their own, so that they do not stretch the boxes of the many small
 // entities' nodes over the floor.
@@ -50,7 +51,9 @@ class AcDbSpatialIndex {
     Box b;
     if (!toBox(box, b)) return;
     flush();
-    packed_.query(PlanBox{b.min_corner().get<0>(), b.min_corner().get<1>(), b.max_corner().get<0>(), b.max_corner().get<1>()}, found);
+    const PlanBox q{b.min_corner().get<0>(), b.min_corner().get<1>(), b.max_corner().get<0>(), b.max_corner().get<1>()};
+    packed_.query(q, found);
+    farPacked_.query(q, found);
     auto out = boost::make_function_output_iterator([&found](const Value& v) { found(v.second); });
     if (!loose_.empty()) loose_.query(boost::geometry::index::intersects(b), out);
     if (!far_.empty()) far_.query(boost::geometry::index::intersects(b), out);
@@ -59,7 +62,7 @@ class AcDbSpatialIndex {
   void rebuild(const std::vector<std::pair<AcDbStub*, AcDbExtents>>& entries);
   size_t size() const {
     flush();
-    return packed_.entries() - holes_ + loose_.size() + far_.size();
+    return packed_.entries() + farPacked_.entries() - holes_ + loose_.size() + far_.size();
   }
   void clear();
 
@@ -84,9 +87,11 @@ class AcDbSpatialIndex {
    public:
     static constexpr std::uint32_t kFan = 16;
     static constexpr std::uint32_t kNoSlot = 0xFFFFFFFFu;
-    // Takes the values (reordered) and gives each stub its slot; room widens each leaf node's
-    // box for the changes that keep their place.
-    void build(std::vector<Value>& values, double room);
+    // Marks the slots of the far-reaching entities' packed tree.
+    static constexpr std::uint32_t kFarSlot = 0x80000000u;
+    // Takes the values (reordered) and gives each stub its slot (with mark added); room widens
+    // each leaf node's box for the changes that keep their place.
+    void build(std::vector<Value>& values, double room, std::uint32_t mark);
     void clear();
     size_t entries() const { return stubs_.size(); }
     AcDbStub* at(std::uint32_t slot) const { return stubs_[slot]; }
@@ -167,7 +172,10 @@ class AcDbSpatialIndex {
   static bool toBox(const AcDbExtents& e, Box& out);
   static Box heldBox(const AcDbStub* stub);
   void markWaiting(AcDbStub* stub);
-  // Takes the entity out of the packed tree, leaving a hole.
+  // The packed tree of a slot, and the place in it.
+  Packed& packedOf(std::uint32_t slot) const { return slot & Packed::kFarSlot ? farPacked_ : packed_; }
+  static std::uint32_t placeOf(std::uint32_t slot) { return slot & ~Packed::kFarSlot; }
+  // Takes the entity out of its packed tree, leaving a hole.
   void leavePacked(AcDbStub* stub);
   // The dynamic tree that holds (or is to hold) an entity of that box.
   Tree& treeFor(const Box& box) const;
@@ -176,10 +184,12 @@ class AcDbSpatialIndex {
   void flush() const;
 
   mutable Packed packed_;
+  // The far-reaching entities as packed (their slots marked kFarSlot).
+  mutable Packed farPacked_;
   mutable size_t holes_ = 0;
   mutable Tree loose_;
-  // The far-reaching entities: those whose box is longer than farReach_ either way, set when
-  // the trees are packed (until then, none).
+  // The far-reaching entities that changed since the packing: those whose box is longer than
+  // farReach_ either way, set when the trees are packed (until then, none).
   mutable Tree far_;
   mutable double farReach_ = std::numeric_limits<double>::infinity();
   mutable std::vector<Waiting> waiting_;
