@@ -25,6 +25,8 @@ constexpr double kFarFactor = 8;
 // The room of a leaf node: its packed box grown on every side by this share of the length that
 // nine entities in ten stay within.
 constexpr double kRoomShare = 1.0 / 8;
+// How many of the latest holes a new entity may take the place of.
+constexpr size_t kRecentHoles = 8;
 
 double reachOf(const bg::model::box<bg::model::point<double, 2, bg::cs::cartesian>>& b) {
   return std::max(b.max_corner().get<0>() - b.min_corner().get<0>(), b.max_corner().get<1>() - b.min_corner().get<1>());
@@ -183,9 +185,23 @@ void AcDbSpatialIndex::markWaiting(AcDbStub* stub) {
 
 void AcDbSpatialIndex::leavePacked(AcDbStub* stub) {
   packedOf(stub->indexSlot).makeHole(placeOf(stub->indexSlot));
+  if (recentHoles_.size() >= 2 * kRecentHoles) recentHoles_.erase(recentHoles_.begin(), recentHoles_.begin() + kRecentHoles);
+  recentHoles_.push_back(stub->indexSlot);
   stub->indexSlot = Packed::kNoSlot;
   stub->indexed = false;
   ++holes_;
+}
+
+bool AcDbSpatialIndex::takeHole(AcDbStub* stub, const PlanBox& box) {
+  for (size_t k = recentHoles_.size(), tried = 0; k-- > 0 && tried < kRecentHoles; ++tried) {
+    const std::uint32_t slot = recentHoles_[k];
+    if (!packedOf(slot).fill(placeOf(slot), stub, box)) continue;
+    recentHoles_.erase(recentHoles_.begin() + static_cast<std::ptrdiff_t>(k));
+    stub->indexSlot = slot;
+    --holes_;
+    return true;
+  }
+  return false;
 }
 
 void AcDbSpatialIndex::set(AcDbStub* stub, const AcDbExtents& e) {
@@ -196,12 +212,18 @@ void AcDbSpatialIndex::set(AcDbStub* stub, const AcDbExtents& e) {
   }
   const double held[4] = {box.min_corner().get<0>(), box.min_corner().get<1>(), box.max_corner().get<0>(), box.max_corner().get<1>()};
   if (stub->indexed && std::equal(held, held + 4, stub->indexBox)) return;
+  const PlanBox planBox{held[0], held[1], held[2], held[3]};
   if (stub->indexSlot != Packed::kNoSlot) {
-    if (!packedOf(stub->indexSlot).refit(placeOf(stub->indexSlot), PlanBox{held[0], held[1], held[2], held[3]})) leavePacked(stub);
+    if (!packedOf(stub->indexSlot).refit(placeOf(stub->indexSlot), planBox)) leavePacked(stub);
     else {
       std::copy(held, held + 4, stub->indexBox);
       return;
     }
+  }
+  if (!stub->indexed && !stub->indexWaiting && takeHole(stub, planBox)) {
+    std::copy(held, held + 4, stub->indexBox);
+    stub->indexed = true;
+    return;
   }
   markWaiting(stub);
   std::copy(held, held + 4, stub->indexBox);
@@ -238,6 +260,7 @@ void AcDbSpatialIndex::pack(std::vector<Value>& values) const {
   far_.clear();
   loose_.clear();
   holes_ = 0;
+  recentHoles_.clear();
   packed_.build(values, usual * kRoomShare, 0);
   farPacked_.build(far, usual * kRoomShare, Packed::kFarSlot);
 }
@@ -301,6 +324,7 @@ void AcDbSpatialIndex::clear() {
     p->clear();
   }
   holes_ = 0;
+  recentHoles_.clear();
   for (const Value& v : loose_) v.second->indexed = false;
   for (const Value& v : far_) v.second->indexed = false;
   far_.clear();

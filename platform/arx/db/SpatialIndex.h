@@ -97,6 +97,12 @@ class AcDbSpatialIndex {
     AcDbStub* at(std::uint32_t slot) const { return stubs_[slot]; }
     // Rewrites the slot's box when it stays within its leaf node's room; false otherwise.
     bool refit(std::uint32_t slot, const PlanBox& box);
+    // Puts the entity into a hole when its box lies within the hole's leaf node's room.
+    bool fill(std::uint32_t slot, AcDbStub* stub, const PlanBox& box) {
+      if (!refit(slot, box)) return false;
+      stubs_[slot] = stub;
+      return true;
+    }
     void makeHole(std::uint32_t slot);
     template <class F>
     void query(const PlanBox& q, F& found) const {
@@ -177,6 +183,9 @@ class AcDbSpatialIndex {
   static std::uint32_t placeOf(std::uint32_t slot) { return slot & ~Packed::kFarSlot; }
   // Takes the entity out of its packed tree, leaving a hole.
   void leavePacked(AcDbStub* stub);
+  // Puts an entity that no tree holds into one of the latest holes whose room takes its box
+  // (an entity replaced by another where it stood); false when none does.
+  bool takeHole(AcDbStub* stub, const PlanBox& box);
   // The dynamic tree that holds (or is to hold) an entity of that box.
   Tree& treeFor(const Box& box) const;
   void pack(std::vector<Value>& values) const;
@@ -187,6 +196,8 @@ class AcDbSpatialIndex {
   // The far-reaching entities as packed (their slots marked kFarSlot).
   mutable Packed farPacked_;
   mutable size_t holes_ = 0;
+  // The latest holes (slots as the stubs had them), the latest last.
+  mutable std::vector<std::uint32_t> recentHoles_;
   mutable Tree loose_;
   // The far-reaching entities that changed since the packing: those whose box is longer than
   // farReach_ either way, set when the trees are packed (until then, none).

@@ -179,6 +179,22 @@ TEST(SpatialIndex, AChangedBoxIsFoundWhereItStandsWhetherItKeptItsPackedPlaceOrN
     EXPECT_EQ(s.found, std::find(hits.begin(), hits.end(), ids[s.box]) != hits.end()) << s.x1 << " " << s.q[0];
     EXPECT_EQ(hits.length(), static_cast<int>(bruteForce(db, AcDbExtents({s.q[0], s.q[1], 0}, {s.q[2], s.q[3], 0})).size()));
   }
+  // An entity erased and another put where it stood (the replaced one's place is taken), then
+  // the new one moved away: each query finds what stands there then.
+  AcDbObject* o = nullptr;
+  ASSERT_EQ(Acad::eOk, acdbOpenAcDbObject(o, ids[55], AcDb::kForWrite));
+  ASSERT_EQ(Acad::eOk, o->erase());
+  o->close();
+  const AcDbObjectId piece = addBox(db, 101, 101, 104, 109);
+  const AcDbExtents left({105, 101, 0}, {110, 110, 0}), kept({104, 104, 0}, {105, 105, 0});
+  EXPECT_EQ(bruteForce(db, left), indexed(db, left));
+  EXPECT_EQ(std::set<AcDbObjectId>{piece}, indexed(db, kept));
+  TestBox* b = nullptr;
+  ASSERT_EQ(Acad::eOk, acdbOpenObject(b, piece, AcDb::kForWrite));
+  b->setBox(500, 500, 510, 510);
+  b->close();
+  EXPECT_EQ(std::set<AcDbObjectId>{}, indexed(db, kept));
+  EXPECT_EQ(std::set<AcDbObjectId>{piece}, indexed(db, AcDbExtents({510, 510, 0}, {511, 511, 0})));
 }
 
 TEST(SpatialIndex, TouchingCountsAndBoxlessEntitiesAreLeftOut) {
