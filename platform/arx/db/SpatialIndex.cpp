@@ -7,10 +7,10 @@
 #include "arx/db/Database.h"
 
 namespace bg = boost::geometry;
-namespace bgi = boost::geometry::index;
 
 namespace {
 
+constexpr double kInf = std::numeric_limits<double>::infinity();
 // Waiting changes beyond this share of the index's entries are cheaper packed than inserted:
 // an insertion costs about as much as packing a few dozen entries.
 constexpr size_t kPackShare = 16;
@@ -51,10 +51,6 @@ std::uint32_t hilbertOf(std::uint32_t x, std::uint32_t y) {
   return d;
 }
 
-}  // namespace
-
-namespace {
-constexpr double kInf = std::numeric_limits<double>::infinity();
 }  // namespace
 
 void AcDbSpatialIndex::Packed::clear() {
