@@ -189,6 +189,11 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
 
   int result = 1;
   std::map<int, std::pair<bool, int>> displayOf;
+  struct ComTexts {
+    int named = 0;
+    CString name, text;
+  };
+  std::map<int, ComTexts> textsOf;
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
     // Not a beam when the batch began (attaching, haunch records and sizes erase none).
@@ -199,9 +204,17 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     if (flags & kUpdSize) ok = type == kTypeGuoLiang ? UpdateSizeInfo_GL(id) : UpdateSizeInfo(id);
     // The name, the text position and the display go to the beam in one write: what each step
     // reads (the component's name, the elevations, the centre line) none of them changes.
-    CString name;
+    // Components do not change in a batch: each one's name and text are read once.
+    auto texts = textsOf.find(comId);
+    if (texts == textsOf.end()) {
+      ComTexts t;
+      t.named = CYvComponentManager::Instance()->GetComName(comId, t.name);
+      t.text = BatchAnswers::GetJZBZInfo(comId);
+      texts = textsOf.emplace(comId, std::move(t)).first;
+    }
+    const CString& name = texts->second.name;
     const bool naming = ok && (flags & kUpdName);
-    if (naming) ok = CYvComponentManager::Instance()->GetComName(comId, name);
+    if (naming) ok = texts->second.named;
     const bool placing = ok && (flags & kUpdTextPos);
     // A lintel's elevation may come from its opening, which opens the lintel again: its text
     // offset is read before the write. Every other beam's comes from the beam held open below.
@@ -221,7 +234,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     const int display = entry->second.second;
     if (!shown) result = 0;
     if (!(naming && ok) && !placing && !shown) continue;
-    const CString text = BatchAnswers::GetJZBZInfo(comId);
+    const CString& text = texts->second.text;
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) continue;
     beams[static_cast<size_t>(i)].mayBeGrouped = !beam->persistentReactorIds().empty();
