@@ -123,7 +123,7 @@ double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id, std::optional<int> 
 int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
   (void)reserved;
   int comId = -1;
-  GetLiangComId(id, comId);
+  const bool isBeam = GetLiangComId(id, comId) != 0;
   const int type = comTypeOf(comId);
   int ok = 1;
 
@@ -140,21 +140,40 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
     }
   }
   if (ok && (flags & kUpdSize)) ok = type == kTypeGuoLiang ? UpdateSizeInfo_GL(id) : UpdateSizeInfo(id);
-  if (ok && (flags & kUpdName)) ok = UpdateName(id);
-  if (ok && (flags & kUpdTextPos)) ok = UpdateTextOffset(id);
 
+  // The name, the text position and the display go to the beam in one write, as in the batch:
+  // attaching and sizing leave the beam's component as it was, and what each of the three reads
+  // (the component's name, the elevations, the centre line and left width) none of them changes.
+  // What is not a beam opens for neither, as it opened for none of the steps.
+  if (!isBeam) return 0;
+  CString name, text;
+  const bool naming = ok && (flags & kUpdName);
+  if (naming) {
+    ok = CYvComponentManager::Instance()->GetComName(comId, name);
+    if (ok) text = BatchAnswers::GetJZBZInfo(comId);
+  }
+  const bool placing = ok && (flags & kUpdTextPos);
+  double offset = 0;
+  if (placing) offset = textOffsetOf(*this, id, comId);
   int display = 0;
   const int found = layerDisplayFlags(type, display);
-  if (!found) return 0;
+  std::vector<BatchBeam> beams(1);
   {
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) return 0;
+    if (naming && ok) {
+      beam->SetName(name);
+      beam->SetJZBZ(text);
+      beam->Invalidate();
+    }
+    if (placing) beam->InitTextPosition(offset);
+    if (!found) return 0;
     beam->Invalidate();
     beam->SetShowInfo(display);
+    beams[0].comId = comId;
+    beams[0].mayBeGrouped = !beam->persistentReactorIds().empty();
   }
-  AcArray<AcDbObjectId> one;
-  one.append(id);
-  UpdateZZKuaWidth(one);
+  zzKuaWidth(AcArray<AcDbObjectId>{id}, beams);
   return found;
 }
 
