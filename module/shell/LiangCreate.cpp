@@ -113,8 +113,8 @@ void UpdateNewLiangFromDb(AcDbObjectId id, AcDbObjectId wall) {
   CCompLogicLiang::Instance()->UpdateFromDb(id, flags, 0);
 }
 
-// Steps shared by both creation paths: checks, construction, component, layer, what prepare
-// gives the beam (when given), append. The new beam is closed on success.
+// Steps shared by both creation paths: checks, construction, component, layer, the section
+// (what prepare gives the beam when it is given), append. The new beam is closed on success.
 int buildLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, AcDbObjectId& id,
                AcDbObjectId& wall, const std::function<void(CKxAcLiang&)>& prepare = nullptr) {
   YvPubCls::GjLayerParam_T layer;
@@ -131,9 +131,11 @@ int buildLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, doub
   }
   KxLayer::SetLayer(liang, layer.m_strLayerName.GetString(), layer.m_color.colorIndex());
   // The beam takes its final section before it goes into the drawing, so that it enters the
-  // spatial index with its final box; the size step after finds it so and changes nothing.
-  presetSection(*liang, comId, type, wall);
+  // spatial index with its final box; the size step after finds it so and changes nothing. A
+  // beam that stands for another takes that one's section from prepare instead; its wall, if it
+  // rests on one, is then found by the update's attach step.
   if (prepare) prepare(*liang);
+  else presetSection(*liang, comId, type, wall);
   AcDbObjectId newId;
   if (!CGUtilDb::append(liang, newId)) {
     delete liang;

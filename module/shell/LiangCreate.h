@@ -34,10 +34,12 @@ CKxAcLiang* NewLiangOfComType(int comType, const AcGePoint3d& begin, const AcGeP
 // kMinLiangLength apart (or not finite), a type without a beam class. A component the entity
 // refuses, or an append that fails, deletes the entity.
 int CreateLiangEnt(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, AcDbObjectId& id);
-// As CreateLiangEnt, with prepare run on the new beam before it goes into the drawing (its
-// component, layer and section set): what prepare gives it (a section, flags, a layer, a record
-// of elevations) is there for the update from the project database that follows, and the beam is
-// written once. prepare keeps the component and the centre line.
+// As CreateLiangEnt for a beam that stands for another, with prepare run on the new beam before
+// it goes into the drawing (its component and layer set): prepare gives it its section in place
+// of the component's, and what else it takes over (flags, a layer, a record of elevations), all
+// there for the update from the project database that follows, which sizes, names and places the
+// beam as for any new one (a beam that rests on a wall finds it in the update's attach step).
+// prepare keeps the component and the centre line.
 int CreateLiangEnt(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge,
                    const std::function<void(CKxAcLiang&)>& prepare, AcDbObjectId& id);
 int CreateLineLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, AcDbObjectId& id);
