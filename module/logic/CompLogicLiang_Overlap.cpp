@@ -133,8 +133,8 @@ bool readSource(AcDbObjectId p, const CGeBorder& whole, Source& s) {
     s.bjm = from->IsBJM();
     s.layer = from->layer();
     s.recognise = from->IsRecognise();
+    s.record.GetFromLiang(*from);
   }
-  s.record.GetFromLiang(p);
   s.whole = whole;
   double startParm = 0, endParm = 0;
   s.haveRule = CProjectGdtz::GetBg(s.comId, s.ruleMode, startParm, endParm) != 0;

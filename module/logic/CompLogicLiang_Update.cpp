@@ -120,6 +120,18 @@ double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id, std::optional<int> 
   return logic.GetTextOffset(-len / 3, len / 3, start);
 }
 
+// textOffsetOf read from the beam held open. Not for a lintel: its elevation may come from its
+// opening, which opens the lintel again.
+double textOffsetIn(CCompLogicLiang& logic, const CKxAcLiang& beam, AcDbObjectId id, int comId) {
+  CKXLiangEnt record;
+  record.GetFromLiang(beam);
+  double start = 0, end = 0;
+  if (!logic.GetBG(record, id, comId, start, end)) start = end = 0;
+  const CGeBorder border = beam.GetBorder();
+  const double len = border.IsNull() ? 0 : border.GetLength();
+  return logic.GetTextOffset(-len / 3, len / 3, start);
+}
+
 }  // namespace
 
 int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
@@ -146,7 +158,7 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
   // The name, the text position and the display go to the beam in one write, as in the batch:
   // attaching and sizing leave the beam's component as it was, and what each of the three reads
   // (the component's name, the elevations, the centre line and left width) none of them changes.
-  // What is not a beam opens for neither, as it opened for none of the steps.
+  // What does not open as a beam would not open for that write either.
   if (!isBeam) return 0;
   CString name, text;
   const bool naming = ok && (flags & kUpdName);
@@ -155,8 +167,10 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
     if (ok) text = BatchAnswers::GetJZBZInfo(comId);
   }
   const bool placing = ok && (flags & kUpdTextPos);
+  // A lintel's text offset is read before the write, as in the batch.
+  const bool placeBefore = placing && type == kTypeGuoLiang;
   double offset = 0;
-  if (placing) offset = textOffsetOf(*this, id, comId);
+  if (placeBefore) offset = textOffsetOf(*this, id, comId);
   int display = 0;
   const int found = layerDisplayFlags(type, display);
   std::vector<BatchBeam> beams(1);
@@ -168,6 +182,7 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
       beam->SetJZBZ(text);
       beam->Invalidate();
     }
+    if (placing && !placeBefore) offset = textOffsetIn(*this, *beam, id, comId);
     if (placing) beam->InitTextPosition(offset);
     if (!found) return 0;
     beam->Invalidate();
@@ -248,15 +263,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
       beam->SetName(name);
       beam->SetJZBZ(text);
     }
-    if (placing && !placeBefore) {
-      CKXLiangEnt record;
-      record.GetFromLiang(*beam);
-      double start = 0, end = 0;
-      if (!GetBG(record, id, comId, start, end)) start = end = 0;
-      const CGeBorder border = beam->GetBorder();
-      const double len = border.IsNull() ? 0 : border.GetLength();
-      offset = GetTextOffset(-len / 3, len / 3, start);
-    }
+    if (placing && !placeBefore) offset = textOffsetIn(*this, *beam, id, comId);
     if (placing) beam->InitTextPosition(offset);
     if ((naming && ok) || shown) beam->Invalidate();
     if (shown) {
