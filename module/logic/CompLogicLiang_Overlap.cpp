@@ -205,12 +205,19 @@ bool makePiece(const Source& s, const CGeBorder& part, Piece& out) {
 // Whether e's centre line takes a part off p's, with what is left of p's in rest. Only geometry:
 // it is asked first, as most beams near one another merely meet.
 bool takesPart(const CGeBorder& pb, const CGeBorder& eb, CArray<CGeBorder>& rest) {
+  // Most neighbours lie off the line: what they would leave is the whole line, which takes
+  // nothing, so the subtraction is not made for them. (Only for a finite line longer than the
+  // tolerance: a shorter one would be dropped whole.)
+  const AcGePoint3d b = pb.GetPointBegin(), e = pb.GetPointEnd();
+  if (!pb.IsNull() && std::isfinite(b.x + b.y + b.z + e.x + e.y + e.z + pb.GetBulge()) && pb.GetLength() > kOverlapTol &&
+      !CGeLineOpr::CoversPart(pb, eb, kOverlapTol))
+    return false;
   if (!CGeLineOpr::Subtract(pb, eb, rest, kOverlapTol)) return false;
   if (rest.GetSize() != 1) return true;
   // What nothing covers comes back as a copy of the line. For a straight line with finite ends
   // that is equal at once: every distance IsEqual measures is 0.
   const CGeBorder& r = rest[0];
-  const AcGePoint3d rb = r.GetPointBegin(), re = r.GetPointEnd(), b = pb.GetPointBegin(), e = pb.GetPointEnd();
+  const AcGePoint3d rb = r.GetPointBegin(), re = r.GetPointEnd();
   if (r.GetBulge() == 0 && pb.GetBulge() == 0 && rb.x == b.x && rb.y == b.y && re.x == e.x && re.y == e.y &&
       std::isfinite(b.x + e.x) && std::isfinite(b.y + e.y))
     return false;
