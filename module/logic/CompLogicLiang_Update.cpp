@@ -120,12 +120,24 @@ double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id, std::optional<int> 
   return logic.GetTextOffset(-len / 3, len / 3, start);
 }
 
+// textOffsetOf read from the beam held open. Not for a lintel: its elevation may come from its
+// opening, which opens the lintel again.
+double textOffsetIn(CCompLogicLiang& logic, const CKxAcLiang& beam, AcDbObjectId id, int comId) {
+  CKXLiangEnt record;
+  record.GetFromLiang(beam);
+  double start = 0, end = 0;
+  if (!logic.GetBG(record, id, comId, start, end)) start = end = 0;
+  const CGeBorder border = beam.GetBorder();
+  const double len = border.IsNull() ? 0 : border.GetLength();
+  return logic.GetTextOffset(-len / 3, len / 3, start);
+}
+
 }  // namespace
 
 int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
   (void)reserved;
   int comId = -1;
-  GetLiangComId(id, comId);
+  const bool isBeam = GetLiangComId(id, comId) != 0;
   const int type = comTypeOf(comId);
   int ok = 1;
 
@@ -142,21 +154,43 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
     }
   }
   if (ok && (flags & kUpdSize)) ok = type == kTypeGuoLiang ? UpdateSizeInfo_GL(id) : UpdateSizeInfo(id);
-  if (ok && (flags & kUpdName)) ok = UpdateName(id);
-  if (ok && (flags & kUpdTextPos)) ok = UpdateTextOffset(id);
 
+  // The name, the text position and the display go to the beam in one write, as in the batch:
+  // attaching and sizing leave the beam's component as it was, and what each of the three reads
+  // (the component's name, the elevations, the centre line and left width) none of them changes.
+  // What does not open as a beam would not open for that write either.
+  if (!isBeam) return 0;
+  CString name, text;
+  const bool naming = ok && (flags & kUpdName);
+  if (naming) {
+    ok = CYvComponentManager::Instance()->GetComName(comId, name);
+    if (ok) text = BatchAnswers::GetJZBZInfo(comId);
+  }
+  const bool placing = ok && (flags & kUpdTextPos);
+  // A lintel's text offset is read before the write, as in the batch.
+  const bool placeBefore = placing && type == kTypeGuoLiang;
+  double offset = 0;
+  if (placeBefore) offset = textOffsetOf(*this, id, comId);
   int display = 0;
   const int found = layerDisplayFlags(type, display);
-  if (!found) return 0;
+  std::vector<BatchBeam> beams(1);
   {
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) return 0;
+    if (naming && ok) {
+      beam->SetName(name);
+      beam->SetJZBZ(text);
+      beam->Invalidate();
+    }
+    if (placing && !placeBefore) offset = textOffsetIn(*this, *beam, id, comId);
+    if (placing) beam->InitTextPosition(offset);
+    if (!found) return 0;
     beam->Invalidate();
     beam->SetShowInfo(display);
+    beams[0].comId = comId;
+    beams[0].mayBeGrouped = !beam->persistentReactorIds().empty();
   }
-  AcArray<AcDbObjectId> one;
-  one.append(id);
-  UpdateZZKuaWidth(one);
+  zzKuaWidth(AcArray<AcDbObjectId>{id}, beams);
   return found;
 }
 
@@ -242,15 +276,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
       beam->SetName(name);
       beam->SetJZBZ(text);
     }
-    if (placing && !placeBefore) {
-      CKXLiangEnt record;
-      record.GetFromLiang(*beam);
-      double start = 0, end = 0;
-      if (!GetBG(record, id, comId, start, end)) start = end = 0;
-      const CGeBorder border = beam->GetBorder();
-      const double len = border.IsNull() ? 0 : border.GetLength();
-      offset = GetTextOffset(-len / 3, len / 3, start);
-    }
+    if (placing && !placeBefore) offset = textOffsetIn(*this, *beam, id, comId);
     if (placing) beam->InitTextPosition(offset);
     if ((naming && ok) || shown) beam->Invalidate();
     if (shown) {
