@@ -10,6 +10,7 @@
 #include "mfc/CArray.h"
 
 class AcDbDatabase;
+class AcDbObject;
 class AcDbExtents;
 class CFastBG;
 class AcGePlane;
@@ -72,9 +73,9 @@ class CCompLogicLiang {
   // GetBG for a beam whose component has been read already.
   int GetBG(AcDbObjectId id, int comId, double& start, double& end);
   // GetBG with the beam's record read already (GetFromLiang).
-  // recordDb: the record holds the stored record (ReadXData) too, read from the beam in that
-  // database, and a lintel's opening is found by it without reading the lintel again.
-  int GetBG(const CKXLiangEnt& record, AcDbObjectId id, int comId, double& start, double& end, AcDbDatabase* recordDb = nullptr);
+  // held: the beam, held open by the caller, from which a lintel's stored opening is read when
+  // its elevation comes from the opening.
+  int GetBG(const CKXLiangEnt& record, AcDbObjectId id, int comId, double& start, double& end, const AcDbObject* held = nullptr);
   // Tops: GetBG plus the beam's height for the bottom-referenced types; a failed GetBG leaves the
   // caller's values (plus the height for those types).
   void GetDingBG(AcDbObjectId id, double& start, double& end);

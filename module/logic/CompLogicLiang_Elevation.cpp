@@ -56,7 +56,7 @@ int CCompLogicLiang::GetBG(AcDbObjectId id, int comId, double& start, double& en
   return GetBG(rec, id, comId, start, end);
 }
 
-int CCompLogicLiang::GetBG(const CKXLiangEnt& rec, AcDbObjectId id, int comId, double& start, double& end, AcDbDatabase* recordDb) {
+int CCompLogicLiang::GetBG(const CKXLiangEnt& rec, AcDbObjectId id, int comId, double& start, double& end, const AcDbObject* held) {
   const int type = CYvComponentManager::Instance()->GetComType(comId);
   if (rec.m_bFollowCom == 0) {
     start = rec.m_dStartBG;
@@ -82,7 +82,14 @@ int CCompLogicLiang::GetBG(const CKXLiangEnt& rec, AcDbObjectId id, int comId, d
       return 0;
     if (text == L"$qdkdbg") {
       double top = 0;
-      const int found = recordDb ? GetOpeningTopBG(id, recordDb, rec, top) : GetOpeningTopBG(id, top);
+      int found = 0;
+      if (held) {
+        CKXLiangEnt stored;
+        stored.ReadXData(*held);
+        found = GetOpeningTopBG(id, held->database(), stored, top);
+      } else {
+        found = GetOpeningTopBG(id, top);
+      }
       start = end = found ? top : 0;
       return found;
     }

@@ -121,14 +121,14 @@ double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id, std::optional<int> 
 }
 
 // textOffsetOf read from the beam held open. A lintel's elevation may come from its opening,
-// found by its stored record (withStored: read here as well); where the record names none, the
-// search reads the lintel again, so a lintel is held open for read only.
+// found by its stored record (withStored: read from the beam held open when it is needed); where
+// the record names none, the search reads the lintel again, so a lintel is held open for read
+// only.
 double textOffsetIn(CCompLogicLiang& logic, const CKxAcLiang& beam, AcDbObjectId id, int comId, bool withStored = false) {
   CKXLiangEnt record;
   record.GetFromLiang(beam);
-  if (withStored) record.ReadXData(beam);
   double start = 0, end = 0;
-  if (!logic.GetBG(record, id, comId, start, end, withStored ? beam.database() : nullptr)) start = end = 0;
+  if (!logic.GetBG(record, id, comId, start, end, withStored ? &beam : nullptr)) start = end = 0;
   const CGeBorder border = beam.GetBorder();
   const double len = border.IsNull() ? 0 : border.GetLength();
   return logic.GetTextOffset(-len / 3, len / 3, start);
