@@ -407,7 +407,18 @@ int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObject
   sorted.reserve(static_cast<size_t>(hits.length()));
   for (const AcDbObjectId& id : hits) __builtin_prefetch(id.stub());
   for (const AcDbObjectId& id : hits) sorted.emplace_back(id.handle().value(), id);
-  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A window finds a few dozen entities at most, for which inserting each in turn is the
+  // quickest sort; a larger answer is sorted the usual way.
+  if (sorted.size() <= 64) {
+    for (size_t i = 1; i < sorted.size(); ++i) {
+      const auto hit = sorted[i];
+      size_t j = i;
+      for (; j > 0 && hit.first < sorted[j - 1].first; --j) sorted[j] = sorted[j - 1];
+      sorted[j] = hit;
+    }
+  } else {
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
   // The callers open the hits next: the objects are fetched together here, not one at a time.
   for (const auto& hit : sorted) {
     const AcDbStub* stub = hit.second.stub();
