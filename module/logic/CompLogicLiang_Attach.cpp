@@ -124,9 +124,9 @@ void appendSegments(const AcDbPolyline& pl, AcDbObjectId attach, int tag, CArray
 int halfWidthTag(AcDbObjectId wall) {
   int comId = -1;
   if (!YvPubFun::GetComIdFromObjId(wall, comId)) return 0;
-  CString text;
-  if (!BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text)) return 0;
-  const double half = _wtof(text.GetString()) / 2.0;
+  double width = 0;
+  if (!BatchAnswers::GetComAttributeReal(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, width)) return 0;
+  const double half = width / 2.0;
   if (!std::isfinite(half) || std::fabs(half) > 1e9) return 0;
   return static_cast<int>(half);
 }
@@ -200,9 +200,12 @@ class HostIndex {
   // cache now, for its lintels) are read while it is at hand.
   HostIndex(CCompLogicLiang& logic, CFastBG& cache, const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& openings) {
     std::vector<Entry> entries;
+    entries.reserve(static_cast<size_t>(walls.length() + openings.length()));
+    slots_.reserve(entries.capacity());
     for (int g = 0; g < kGroups; ++g) {
       const AcArray<AcDbObjectId>& ids = g == kWalls ? walls : openings;
       CArray<CGeBorder>& list = borders_[g];
+      objects_[g].reserve(static_cast<size_t>(ids.length()));
       for (int k = 0; k < ids.length(); ++k) {
         const AcDbObjectId id = ids[k];
         const int begin = static_cast<int>(list.GetSize());
@@ -374,6 +377,15 @@ int attachQiangArr(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   return 1;
 }
 
+// What a handle of the object names in db, as Handle2Id finds it (null: nothing); an object of
+// db names itself while it is there.
+AcDbObjectId namedIn(AcDbDatabase* db, AcDbObjectId id) {
+  if (id.isNull()) return id;
+  if (id.database() == db && id.isValid()) return id;
+  AcDbObjectId found;
+  return KxFun::cad::Handle2Id(db, id.handle(), found) ? found : AcDbObjectId();
+}
+
 // The opening and wall of a lintel whose border is known, among the candidate borders.
 int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const CGeBorder& border, const CArray<CGeBorder>& walls,
                  const CArray<CGeBorder>& openings) {
@@ -408,7 +420,16 @@ int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const 
   AcDbHandle wallHandle;
   KxFun::cad::Id2Handle(wall, wallHandle);
   rec.m_hQiang = wallHandle;
-  rec.WriteXData(id);
+  if (rec.WriteXData(id, opening) == 1) {
+    // The size step of the batch goes by the record as it now stands, without reading it again.
+    AcDbDatabase* db = id.database();
+    BatchAnswers::LintelHosts hosts;
+    hosts.opening = openingHandle;
+    hosts.wall = wallHandle;
+    hosts.openingId = namedIn(db, opening);
+    hosts.wallId = namedIn(db, wall);
+    BatchAnswers::KeepLintelHosts(id, hosts);
+  }
   return 1;
 }
 
@@ -420,6 +441,7 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   if (YvPubFun::GetComIdFromObjId(ids[0], comId)) CYvComponentManager::Instance()->GetFloorId(comId, floorId);
   CFastBG cache(floorId);
   HostIndex hosts(logic, cache, walls, openings);
+  BatchAnswers::ReserveLintelHosts(ids.length());
   CArray<CGeBorder> nearWalls, nearOpenings;
   for (int i = 0; i < ids.length(); ++i) {
     const CGeBorder border = CGeLineOpr::CreateBorder(ids[i]);
