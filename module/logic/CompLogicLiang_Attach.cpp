@@ -9,13 +9,6 @@
 #include <unordered_set>
 #include <vector>
 
-#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#endif
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#include <boost/iterator/function_output_iterator.hpp>
-
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcJieYe.h"
 #include "KxAcEntBase/KxAcLiang.h"
@@ -185,12 +178,110 @@ class ListIndex {
   std::unordered_map<AcDbObjectId, int> index_;
 };
 
+// Plan boxes (closed: boxes that touch meet) in a grid of equal cells over all of them, each box
+// listed in every cell it covers, so that the grid is made in one pass and a small window looks
+// at the few cells it covers. A box that would cover very many cells stands in a list of its own
+// that every window looks through.
+class BoxGrid {
+ public:
+  struct Box {
+    double x0, y0, x1, y1;
+    bool meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+  };
+
+  // The boxes (finite, minimum before maximum) are the items 0, 1, ... in their order.
+  explicit BoxGrid(std::vector<Box> boxes) : boxes_(std::move(boxes)), seen_(boxes_.size(), 0) {
+    if (boxes_.empty()) return;
+    Box all = boxes_[0];
+    for (const Box& b : boxes_) all = Box{std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+    x0_ = all.x0;
+    y0_ = all.y0;
+    // About one cell per box over the extents, and never more cells than a few per box.
+    const double w = all.x1 - all.x0, h = all.y1 - all.y0, n = static_cast<double>(boxes_.size());
+    cell_ = std::sqrt(w * h / n);
+    if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = std::max(w, h) / n;
+    if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1;
+    while (cellsAlong(w) * cellsAlong(h) > 4 * n + 16) cell_ *= 2;
+    nx_ = static_cast<int>(cellsAlong(w));
+    ny_ = static_cast<int>(cellsAlong(h));
+    // Each cell's items stand together: counted first, then placed.
+    start_.assign(static_cast<size_t>(nx_) * ny_ + 1, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<int> at;
+      if (pass == 1) {
+        for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+        items_.resize(static_cast<size_t>(start_.back()));
+        at.assign(start_.begin(), start_.end() - 1);
+      }
+      for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
+        int ix0, iy0, ix1, iy1;
+        cellsOf(boxes_[static_cast<size_t>(i)], ix0, iy0, ix1, iy1);
+        if (static_cast<double>(ix1 - ix0 + 1) * (iy1 - iy0 + 1) > kWideCells) {
+          if (pass == 0) wide_.push_back(i);
+          continue;
+        }
+        for (int y = iy0; y <= iy1; ++y)
+          for (int x = ix0; x <= ix1; ++x) {
+            const size_t c = static_cast<size_t>(y) * nx_ + x;
+            if (pass == 0) ++start_[c + 1];
+            else items_[static_cast<size_t>(at[c]++)] = i;
+          }
+      }
+    }
+  }
+
+  // Calls f(item, box) once for every item whose box meets the window.
+  template <class F>
+  void query(const Box& window, F&& f) {
+    if (boxes_.empty()) return;
+    ++stamp_;
+    auto visit = [&](int i) {
+      if (seen_[static_cast<size_t>(i)] == stamp_) return;
+      seen_[static_cast<size_t>(i)] = stamp_;
+      if (boxes_[static_cast<size_t>(i)].meets(window)) f(i, boxes_[static_cast<size_t>(i)]);
+    };
+    int ix0, iy0, ix1, iy1;
+    cellsOf(window, ix0, iy0, ix1, iy1);
+    for (int y = iy0; y <= iy1; ++y)
+      for (int x = ix0; x <= ix1; ++x) {
+        const size_t c = static_cast<size_t>(y) * nx_ + x;
+        for (int k = start_[c]; k < start_[c + 1]; ++k) visit(items_[static_cast<size_t>(k)]);
+      }
+    for (int i : wide_) visit(i);
+  }
+
+ private:
+  static constexpr double kWideCells = 64;
+
+  double cellsAlong(double extent) const { return std::floor(extent / cell_) + 1; }
+  // The cell column or row of a coordinate, held to the grid (which keeps the order of
+  // coordinates, so a box and a window that meet share a cell).
+  int cellOf(double v, double origin, int count) const {
+    const double c = std::floor((v - origin) / cell_);
+    if (!(c > 0)) return 0;
+    return c >= count - 1 ? count - 1 : static_cast<int>(c);
+  }
+  void cellsOf(const Box& b, int& ix0, int& iy0, int& ix1, int& iy1) const {
+    ix0 = cellOf(b.x0, x0_, nx_);
+    ix1 = cellOf(b.x1, x0_, nx_);
+    iy0 = cellOf(b.y0, y0_, ny_);
+    iy1 = cellOf(b.y1, y0_, ny_);
+  }
+
+  std::vector<Box> boxes_;
+  std::vector<unsigned> seen_;  // the query that last looked at the item
+  unsigned stamp_ = 0;
+  double x0_ = 0, y0_ = 0, cell_ = 1;
+  int nx_ = 0, ny_ = 0;
+  std::vector<int> start_, items_, wide_;
+};
+
 // The wall and opening borders prepared once for a batch of lintels. Each group keeps the widest
 // reach of its borders, so that one box around a beam's middle finds every border of the group
 // that can be its candidate: the borders of the objects whose plan boxes meet it. The boxes, as
 // the drawing's spatial index holds them, go into one tree of the batch's own, so that a batch
 // asks the drawing once and not at every beam: walls and openings do not change while their
-// lintels are attached, and the tree answers as the index would.
+// lintels are attached, and the grid answers as the index would.
 class HostIndex {
  public:
   enum Group { kWalls, kOpenings, kGroups };
@@ -199,9 +290,9 @@ class HostIndex {
   // the lists, made object by object so that each object's box and elevations (asked of the
   // cache now, for its lintels) are read while it is at hand.
   HostIndex(CCompLogicLiang& logic, CFastBG& cache, const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& openings) {
-    std::vector<Entry> entries;
-    entries.reserve(static_cast<size_t>(walls.length() + openings.length()));
-    slots_.reserve(entries.capacity());
+    std::vector<Box> boxes;
+    boxes.reserve(static_cast<size_t>(walls.length() + openings.length()));
+    slots_.reserve(boxes.capacity());
     for (int g = 0; g < kGroups; ++g) {
       const AcArray<AcDbObjectId>& ids = g == kWalls ? walls : openings;
       CArray<CGeBorder>& list = borders_[g];
@@ -221,11 +312,11 @@ class HostIndex {
         cache.GetBG(id, top, bottom);
         Box box;
         if (!indexedBox(id, box)) continue;
-        entries.emplace_back(box, static_cast<int>(slots_.size()));
+        boxes.push_back(box);
         slots_.push_back(Slot{g, begin, end, id.database()});
       }
     }
-    tree_ = Tree(entries.begin(), entries.end());
+    grid_ = std::make_unique<BoxGrid>(std::move(boxes));
   }
 
   // Whether the group has borders of the object (the set is made at the first question).
@@ -257,12 +348,12 @@ class HostIndex {
       if (asks[g]) r = std::max(r, rg);
     }
     if (!asks[kWalls] && !asks[kOpenings]) return;
-    const Box all(Point(mid.x - r, mid.y - r), Point(mid.x + r, mid.y + r));
-    tree_.query(boost::geometry::index::intersects(all), boost::make_function_output_iterator([&](const Entry& e) {
-                  const Slot& s = slots_[e.second];
-                  if (!asks[s.group] || s.db != db || !boost::geometry::intersects(e.first, window[s.group])) return;
-                  for (int i = s.begin; i < s.end; ++i) found_[s.group].push_back(i);
-                }));
+    const Box all{mid.x - r, mid.y - r, mid.x + r, mid.y + r};
+    grid_->query(all, [&](int slot, const Box& box) {
+      const Slot& s = slots_[static_cast<size_t>(slot)];
+      if (!asks[s.group] || s.db != db || !box.meets(window[s.group])) return;
+      for (int i = s.begin; i < s.end; ++i) found_[s.group].push_back(i);
+    });
     for (int g = 0; g < kGroups; ++g) {
       std::sort(found_[g].begin(), found_[g].end());
       for (int i : found_[g]) out[g]->Add(borders_[g][i]);
@@ -270,11 +361,8 @@ class HostIndex {
   }
 
  private:
-  using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
-  using Box = boost::geometry::model::box<Point>;
-  using Entry = std::pair<Box, int>;  // an object's box and its slot
-  using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
-  // The borders [begin, end) of one object in its group's array.
+  using Box = BoxGrid::Box;
+  // The borders [begin, end) of one object in its group's array; slot k has the grid's box k.
   struct Slot {
     int group, begin, end;
     AcDbDatabase* db;
@@ -285,7 +373,7 @@ class HostIndex {
     if (e.isEmpty()) return false;
     const AcGePoint3d &a = e.minPoint(), &b = e.maxPoint();
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
-    out = Box(Point(a.x, a.y), Point(b.x, b.y));
+    out = Box{a.x, a.y, b.x, b.y};
     return true;
   }
   // The box the drawing's index holds for the entity: a standing model-space entity with
@@ -304,7 +392,7 @@ class HostIndex {
   std::vector<AcDbObjectId> objects_[kGroups];
   std::unordered_set<AcDbObjectId> held_[kGroups];
   std::vector<Slot> slots_;
-  Tree tree_;
+  std::unique_ptr<BoxGrid> grid_;
   std::unordered_set<AcDbDatabase*> asked_;
   std::vector<int> found_[kGroups];
 };
