@@ -307,6 +307,7 @@ class HostIndex {
         const int end = static_cast<int>(list.GetSize());
         if (begin == end) continue;
         for (int i = begin; i < end; ++i) reach_[g] = std::max(reach_[g], list[i].GetTag1() + kReach);
+        handles_[g].resize(static_cast<size_t>(end), id.handle());
         objects_[g].push_back(id);
         double top = 0, bottom = 0;
         cache.GetBG(id, top, bottom);
@@ -325,15 +326,18 @@ class HostIndex {
     return held_[g].count(id) != 0;
   }
 
-  // The borders of each group's objects near mid, in their order in the group's array (the
-  // outputs are replaced).
-  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& walls, CArray<CGeBorder>& openings) {
+  // The borders of each group's objects near mid, in their order in the group's array, with the
+  // handles of their objects (the outputs are replaced).
+  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& walls, CArray<CGeBorder>& openings,
+            std::vector<AcDbHandle>& wallHandles, std::vector<AcDbHandle>& openingHandles) {
     CArray<CGeBorder>* out[kGroups] = {&walls, &openings};
+    std::vector<AcDbHandle>* outHandles[kGroups] = {&wallHandles, &openingHandles};
     Box window[kGroups];
     bool asks[kGroups] = {false, false};
     double r = 0;
     for (int g = 0; g < kGroups; ++g) {
       out[g]->SetSize(0);
+      outHandles[g]->clear();
       found_[g].clear();
       if (!db || objects_[g].empty()) continue;
       const double rg = reach_[g] + kMeetTol;
@@ -356,7 +360,10 @@ class HostIndex {
     });
     for (int g = 0; g < kGroups; ++g) {
       std::sort(found_[g].begin(), found_[g].end());
-      for (int i : found_[g]) out[g]->Add(borders_[g][i]);
+      for (int i : found_[g]) {
+        out[g]->Add(borders_[g][i]);
+        outHandles[g]->push_back(handles_[g][static_cast<size_t>(i)]);
+      }
     }
   }
 
@@ -388,6 +395,7 @@ class HostIndex {
   }
 
   CArray<CGeBorder> borders_[kGroups];
+  std::vector<AcDbHandle> handles_[kGroups];  // the handle of each border's object
   double reach_[kGroups] = {0, 0};
   std::vector<AcDbObjectId> objects_[kGroups];
   std::unordered_set<AcDbObjectId> held_[kGroups];
@@ -465,18 +473,30 @@ int attachQiangArr(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   return 1;
 }
 
-// What a handle of the object names in db, as Handle2Id finds it (null: nothing); an object of
-// db names itself while it is there.
-AcDbObjectId namedIn(AcDbDatabase* db, AcDbObjectId id) {
-  if (id.isNull()) return id;
-  if (id.database() == db && id.isValid()) return id;
-  AcDbObjectId found;
-  return KxFun::cad::Handle2Id(db, id.handle(), found) ? found : AcDbObjectId();
+// What a batch knows of a lintel's candidate borders: the handles of their objects, border by
+// border, and that every candidate is an object of the lintel's database, there to be opened
+// (so that a handle of it names it there).
+struct BatchCandidates {
+  const std::vector<AcDbHandle>& walls;
+  const std::vector<AcDbHandle>& openings;
+};
+
+// The handle of a candidate: from the handles kept with the borders (when given), else as
+// Id2Handle gives it.
+void candidateHandle(AcDbObjectId id, const CArray<CGeBorder>& borders, const std::vector<AcDbHandle>* handles, AcDbHandle& out) {
+  if (handles && !id.isNull())
+    for (int k = 0; k < static_cast<int>(borders.GetSize()) && k < static_cast<int>(handles->size()); ++k)
+      if (borders[k].GetAttachObj() == id) {
+        out = (*handles)[static_cast<size_t>(k)];
+        return;
+      }
+  KxFun::cad::Id2Handle(id, out);
 }
 
-// The opening and wall of a lintel whose border is known, among the candidate borders.
+// The opening and wall of a lintel whose border is known, among the candidate borders (of a
+// batch, when given).
 int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const CGeBorder& border, const CArray<CGeBorder>& walls,
-                 const CArray<CGeBorder>& openings) {
+                 const CArray<CGeBorder>& openings, const BatchCandidates* batch = nullptr) {
   AcArray<AcDbObjectId> wallCands, openingCands;
   logic.GetNearParallelBorders(border, walls, wallCands);
   logic.GetNearParallelBorders(border, openings, openingCands);
@@ -491,7 +511,7 @@ int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const 
   if (openingCands.length() > 0)
     opening = !storedOpening.isNull() && contains(openingCands, storedOpening) ? storedOpening : openingCands[0];
   AcDbHandle openingHandle;
-  KxFun::cad::Id2Handle(opening, openingHandle);
+  candidateHandle(opening, openings, batch ? &batch->openings : nullptr, openingHandle);
   rec.m_hDWH = openingHandle;
 
   double top = 0, bottom = 0;
@@ -506,16 +526,19 @@ int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const 
   AcDbObjectId wall;
   if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];
   AcDbHandle wallHandle;
-  KxFun::cad::Id2Handle(wall, wallHandle);
+  candidateHandle(wall, walls, batch ? &batch->walls : nullptr, wallHandle);
   rec.m_hQiang = wallHandle;
+  if (!batch) {
+    rec.WriteXData(id);
+    return 1;
+  }
   if (rec.WriteXData(id, opening) == 1) {
     // The size step of the batch goes by the record as it now stands, without reading it again.
-    AcDbDatabase* db = id.database();
     BatchAnswers::LintelHosts hosts;
     hosts.opening = openingHandle;
     hosts.wall = wallHandle;
-    hosts.openingId = namedIn(db, opening);
-    hosts.wallId = namedIn(db, wall);
+    hosts.openingId = opening;
+    hosts.wallId = wall;
     BatchAnswers::KeepLintelHosts(id, hosts);
   }
   return 1;
@@ -531,20 +554,32 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   HostIndex hosts(logic, cache, walls, openings);
   BatchAnswers::ReserveLintelHosts(ids.length());
   CArray<CGeBorder> nearWalls, nearOpenings;
+  std::vector<AcDbHandle> wallHandles, openingHandles;
+  // The handles of the borders a list gained after the index's.
+  auto handlesFor = [](const CArray<CGeBorder>& borders, std::vector<AcDbHandle>& handles) {
+    for (int k = static_cast<int>(handles.size()); k < static_cast<int>(borders.GetSize()); ++k) {
+      AcDbHandle h;
+      KxFun::cad::Id2Handle(borders[k].GetAttachObj(), h);
+      handles.push_back(h);
+    }
+  };
   for (int i = 0; i < ids.length(); ++i) {
     const CGeBorder border = CGeLineOpr::CreateBorder(ids[i]);
     if (border.IsNull()) continue;  // cannot be opened: passed over, its record stays
     AcGePoint3d mid = border.GetPointLCent();
     mid.z = 0;
     AcDbDatabase* db = ids[i].database();
-    hosts.near(db, mid, nearWalls, nearOpenings);
+    hosts.near(db, mid, nearWalls, nearOpenings, wallHandles, openingHandles);
     if (withStored) {
       AcDbObjectId wall, opening;
       storedIds(ids[i], wall, opening);
       if (!wall.isNull() && !hosts.holds(HostIndex::kWalls, wall)) logic.GetQiangBorders(AcArray<AcDbObjectId>{wall}, nearWalls);
       if (!opening.isNull() && !hosts.holds(HostIndex::kOpenings, opening)) logic.GetOpeningBorders(AcArray<AcDbObjectId>{opening}, nearOpenings);
+      handlesFor(nearWalls, wallHandles);
+      handlesFor(nearOpenings, openingHandles);
     }
-    attachLintel(logic, cache, ids[i], border, nearWalls, nearOpenings);
+    const BatchCandidates batch{wallHandles, openingHandles};
+    attachLintel(logic, cache, ids[i], border, nearWalls, nearOpenings, &batch);
   }
   return 1;
 }

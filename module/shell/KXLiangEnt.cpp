@@ -154,7 +154,7 @@ int CKXLiangEnt::writeXData(AcDbObjectId id, const AcDbObjectId* known) {
   m_hQiang.getIntoAsciiBuffer(qiang);
   AcDbObjectId opening;
   bool openingNamed = false;
-  if (known && (known->isNull() || known->database() == db)) {
+  if (known) {
     opening = *known;
     openingNamed = !opening.isNull();
   } else {

@@ -31,8 +31,8 @@ class CKXLiangEnt {
   // opened for write, or the data is refused (then with "\nERROR: could not set Xdata "; a
   // lintel link made before the refusal stays).
   virtual int WriteXData(AcDbObjectId id);
-  // WriteXData for a caller that knows the object m_hDWH names (null: none), so that the handle
-  // is not looked up again; an object of another database is looked up as WriteXData does.
+  // WriteXData for a caller that knows the object of the entity's database that m_hDWH names
+  // (null: none), so that the handle is not looked up again.
   int WriteXData(AcDbObjectId id, AcDbObjectId opening);
   // WriteXData through the virtual table.
   virtual int UpdateXData(AcDbObjectId id);
