@@ -9,6 +9,7 @@
 
 #include "KxAcEntBase/LiangZZFun.h"
 #include "KxProjectDb/ComponentsContainer.h"
+#include "KxProjectDb/YvComponentManager.h"
 #include "mfc/Crt.h"
 
 namespace BatchAnswers {
@@ -35,6 +36,7 @@ struct Component {
   double reach = 0;
   bool hasOwnSection = false;
   OwnSection ownSection;
+  bool hasName = false, nameFound = false;
 };
 
 struct Answers {
@@ -99,6 +101,17 @@ int GetComAttributeReal(int comId, const wchar_t* group, const wchar_t* name, do
 }
 
 int GetComAttribute(int comId, const wchar_t* name, CString& text) { return GetComAttribute(comId, L"", name, text); }
+
+bool HasComName(int comId) {
+  CString name;
+  if (!current) return CYvComponentManager::Instance()->GetComName(comId, name) != 0;
+  Component& c = current->components[comId];
+  if (!c.hasName) {
+    c.nameFound = CYvComponentManager::Instance()->GetComName(comId, name) != 0;
+    c.hasName = true;
+  }
+  return c.nameFound;
+}
 
 CString GetJZBZInfo(int comId) {
   if (!current) return LiangZZFun::GetJZBZInfo(comId, 1, -1);

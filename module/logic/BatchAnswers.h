@@ -1,4 +1,4 @@
-// What the beam logic asks of the project database about components (attributes, section
+// What the beam logic asks of the project database about components (names, attributes, section
 // outlines, annotation texts) stays the same while one batch of beams is processed: a
 // BatchAnswers::Scope keeps each answer from its first asking until the scope ends, so that a
 // batch over thousands of beams of a few components asks once per component. Outside a scope
@@ -33,6 +33,8 @@ int GetComAttribute(int comId, const wchar_t* name, CString& text);
 // The attribute's text read as _wtof reads it; 0, value untouched, where GetComAttribute
 // answers 0.
 int GetComAttributeReal(int comId, const wchar_t* group, const wchar_t* name, double& value);
+// Whether CYvComponentManager::GetComName answers for the component.
+bool HasComName(int comId);
 // LiangZZFun::GetJZBZInfo(comId, 1, -1): the component's annotation text.
 CString GetJZBZInfo(int comId);
 // How far the component's section outline reaches to the left of a beam's line, as compute
@@ -50,10 +52,13 @@ struct OwnSection {
 OwnSection OwnSectionOf(int comId, OwnSection (*compute)(int comId));
 
 // The wall and opening of a lintel's stored record as the attachment wrote them (or found them
-// written), and the objects the handles name in the lintel's database (null: none).
+// written), the objects the handles name in the lintel's database (null: none) and, when known,
+// the wall's component as YvPubFun::GetComIdFromObjId reads it (-1: none read).
 struct LintelHosts {
   AcDbHandle opening, wall;
   AcDbObjectId openingId, wallId;
+  bool wallComIdKnown = false;
+  int wallComId = -1;
 };
 // Kept for the rest of the scope (nothing outside one). CKXLiangEnt::WriteXData forgets what
 // was kept for an entity it writes, so what is kept is the record that stands.

@@ -276,6 +276,22 @@ class BoxGrid {
   std::vector<int> start_, items_, wide_;
 };
 
+// What a batch knows of the object of a candidate border: its handle and, of a wall, its
+// component as GetComIdFromObjId reads it (-1: none read).
+struct HostOf {
+  AcDbHandle handle;
+  int comId = -1;
+};
+
+// HostOf the object, read now.
+HostOf hostOf(AcDbObjectId id, bool wall) {
+  HostOf h;
+  KxFun::cad::Id2Handle(id, h.handle);
+  int comId = -1;
+  if (wall && YvPubFun::GetComIdFromObjId(id, comId)) h.comId = comId;
+  return h;
+}
+
 // The wall and opening borders prepared once for a batch of lintels. Each group keeps the widest
 // reach of its borders, so that one box around a beam's middle finds every border of the group
 // that can be its candidate: the borders of the objects whose plan boxes meet it. The boxes, as
@@ -307,7 +323,7 @@ class HostIndex {
         const int end = static_cast<int>(list.GetSize());
         if (begin == end) continue;
         for (int i = begin; i < end; ++i) reach_[g] = std::max(reach_[g], list[i].GetTag1() + kReach);
-        handles_[g].resize(static_cast<size_t>(end), id.handle());
+        hosts_[g].resize(static_cast<size_t>(end), hostOf(id, g == kWalls));
         objects_[g].push_back(id);
         double top = 0, bottom = 0;
         cache.GetBG(id, top, bottom);
@@ -326,18 +342,18 @@ class HostIndex {
     return held_[g].count(id) != 0;
   }
 
-  // The borders of each group's objects near mid, in their order in the group's array, with the
-  // handles of their objects (the outputs are replaced).
+  // The borders of each group's objects near mid, in their order in the group's array, with
+  // what is known of their objects (the outputs are replaced).
   void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& walls, CArray<CGeBorder>& openings,
-            std::vector<AcDbHandle>& wallHandles, std::vector<AcDbHandle>& openingHandles) {
+            std::vector<HostOf>& wallHosts, std::vector<HostOf>& openingHosts) {
     CArray<CGeBorder>* out[kGroups] = {&walls, &openings};
-    std::vector<AcDbHandle>* outHandles[kGroups] = {&wallHandles, &openingHandles};
+    std::vector<HostOf>* outHosts[kGroups] = {&wallHosts, &openingHosts};
     Box window[kGroups];
     bool asks[kGroups] = {false, false};
     double r = 0;
     for (int g = 0; g < kGroups; ++g) {
       out[g]->SetSize(0);
-      outHandles[g]->clear();
+      outHosts[g]->clear();
       found_[g].clear();
       if (!db || objects_[g].empty()) continue;
       const double rg = reach_[g] + kMeetTol;
@@ -362,7 +378,7 @@ class HostIndex {
       std::sort(found_[g].begin(), found_[g].end());
       for (int i : found_[g]) {
         out[g]->Add(borders_[g][i]);
-        outHandles[g]->push_back(handles_[g][static_cast<size_t>(i)]);
+        outHosts[g]->push_back(hosts_[g][static_cast<size_t>(i)]);
       }
     }
   }
@@ -395,7 +411,7 @@ class HostIndex {
   }
 
   CArray<CGeBorder> borders_[kGroups];
-  std::vector<AcDbHandle> handles_[kGroups];  // the handle of each border's object
+  std::vector<HostOf> hosts_[kGroups];  // of each border's object
   double reach_[kGroups] = {0, 0};
   std::vector<AcDbObjectId> objects_[kGroups];
   std::unordered_set<AcDbObjectId> held_[kGroups];
@@ -473,24 +489,19 @@ int attachQiangArr(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   return 1;
 }
 
-// What a batch knows of a lintel's candidate borders: the handles of their objects, border by
-// border, and that every candidate is an object of the lintel's database, there to be opened
-// (so that a handle of it names it there).
+// What a batch knows of a lintel's candidate borders: their objects, border by border, each an
+// object of the lintel's database that is there to be opened (so that a handle of it names it).
 struct BatchCandidates {
-  const std::vector<AcDbHandle>& walls;
-  const std::vector<AcDbHandle>& openings;
+  const std::vector<HostOf>& walls;
+  const std::vector<HostOf>& openings;
 };
 
-// The handle of a candidate: from the handles kept with the borders (when given), else as
-// Id2Handle gives it.
-void candidateHandle(AcDbObjectId id, const CArray<CGeBorder>& borders, const std::vector<AcDbHandle>* handles, AcDbHandle& out) {
-  if (handles && !id.isNull())
-    for (int k = 0; k < static_cast<int>(borders.GetSize()) && k < static_cast<int>(handles->size()); ++k)
-      if (borders[k].GetAttachObj() == id) {
-        out = (*handles)[static_cast<size_t>(k)];
-        return;
-      }
-  KxFun::cad::Id2Handle(id, out);
+// What the batch knows of a candidate; null when nothing is known of it.
+const HostOf* knownHost(AcDbObjectId id, const CArray<CGeBorder>& borders, const std::vector<HostOf>* hosts) {
+  if (!hosts || id.isNull()) return nullptr;
+  for (int k = 0; k < static_cast<int>(borders.GetSize()) && k < static_cast<int>(hosts->size()); ++k)
+    if (borders[k].GetAttachObj() == id) return &(*hosts)[static_cast<size_t>(k)];
+  return nullptr;
 }
 
 // The opening and wall of a lintel whose border is known, among the candidate borders (of a
@@ -511,7 +522,10 @@ int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const 
   if (openingCands.length() > 0)
     opening = !storedOpening.isNull() && contains(openingCands, storedOpening) ? storedOpening : openingCands[0];
   AcDbHandle openingHandle;
-  candidateHandle(opening, openings, batch ? &batch->openings : nullptr, openingHandle);
+  if (const HostOf* known = knownHost(opening, openings, batch ? &batch->openings : nullptr))
+    openingHandle = known->handle;
+  else
+    KxFun::cad::Id2Handle(opening, openingHandle);
   rec.m_hDWH = openingHandle;
 
   double top = 0, bottom = 0;
@@ -526,7 +540,11 @@ int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const 
   AcDbObjectId wall;
   if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];
   AcDbHandle wallHandle;
-  candidateHandle(wall, walls, batch ? &batch->walls : nullptr, wallHandle);
+  const HostOf* knownWall = knownHost(wall, walls, batch ? &batch->walls : nullptr);
+  if (knownWall)
+    wallHandle = knownWall->handle;
+  else
+    KxFun::cad::Id2Handle(wall, wallHandle);
   rec.m_hQiang = wallHandle;
   if (!batch) {
     rec.WriteXData(id);
@@ -539,6 +557,8 @@ int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const 
     hosts.wall = wallHandle;
     hosts.openingId = opening;
     hosts.wallId = wall;
+    hosts.wallComIdKnown = knownWall != nullptr;
+    if (knownWall) hosts.wallComId = knownWall->comId;
     BatchAnswers::KeepLintelHosts(id, hosts);
   }
   return 1;
@@ -554,14 +574,11 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   HostIndex hosts(logic, cache, walls, openings);
   BatchAnswers::ReserveLintelHosts(ids.length());
   CArray<CGeBorder> nearWalls, nearOpenings;
-  std::vector<AcDbHandle> wallHandles, openingHandles;
-  // The handles of the borders a list gained after the index's.
-  auto handlesFor = [](const CArray<CGeBorder>& borders, std::vector<AcDbHandle>& handles) {
-    for (int k = static_cast<int>(handles.size()); k < static_cast<int>(borders.GetSize()); ++k) {
-      AcDbHandle h;
-      KxFun::cad::Id2Handle(borders[k].GetAttachObj(), h);
-      handles.push_back(h);
-    }
+  std::vector<HostOf> wallHosts, openingHosts;
+  // What is known of the objects of the borders a list gained after the index's.
+  auto hostsFor = [](const CArray<CGeBorder>& borders, std::vector<HostOf>& hosts, bool wall) {
+    for (int k = static_cast<int>(hosts.size()); k < static_cast<int>(borders.GetSize()); ++k)
+      hosts.push_back(hostOf(borders[k].GetAttachObj(), wall));
   };
   for (int i = 0; i < ids.length(); ++i) {
     const CGeBorder border = CGeLineOpr::CreateBorder(ids[i]);
@@ -569,16 +586,16 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
     AcGePoint3d mid = border.GetPointLCent();
     mid.z = 0;
     AcDbDatabase* db = ids[i].database();
-    hosts.near(db, mid, nearWalls, nearOpenings, wallHandles, openingHandles);
+    hosts.near(db, mid, nearWalls, nearOpenings, wallHosts, openingHosts);
     if (withStored) {
       AcDbObjectId wall, opening;
       storedIds(ids[i], wall, opening);
       if (!wall.isNull() && !hosts.holds(HostIndex::kWalls, wall)) logic.GetQiangBorders(AcArray<AcDbObjectId>{wall}, nearWalls);
       if (!opening.isNull() && !hosts.holds(HostIndex::kOpenings, opening)) logic.GetOpeningBorders(AcArray<AcDbObjectId>{opening}, nearOpenings);
-      handlesFor(nearWalls, wallHandles);
-      handlesFor(nearOpenings, openingHandles);
+      hostsFor(nearWalls, wallHosts, true);
+      hostsFor(nearOpenings, openingHosts, false);
     }
-    const BatchCandidates batch{wallHandles, openingHandles};
+    const BatchCandidates batch{wallHosts, openingHosts};
     attachLintel(logic, cache, ids[i], border, nearWalls, nearOpenings, &batch);
   }
   return 1;

@@ -109,8 +109,7 @@ int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamS
   std::optional<BeamOpen>& open = keep ? *keep : local;
   const int comId = size.comId;
   double width = size.width, height = size.height;
-  CString name;
-  if (!CYvComponentManager::Instance()->GetComName(comId, name)) return 0;
+  if (!BatchAnswers::HasComName(comId)) return 0;
 
   if (size.variable) {
     // A section of the beam's own: only the left width follows, centred on the line.
@@ -155,6 +154,13 @@ struct StoredHosts {
     if (!resolved) return KxFun::cad::Handle2Id(db, hosts.wall, id) != 0;
     id = hosts.wallId;
     return !id.isNull();
+  }
+  // The wall's component, -1 where none is read.
+  int wallComId(AcDbDatabase* db) const {
+    if (resolved && hosts.wallComIdKnown) return hosts.wallId.isNull() ? -1 : hosts.wallComId;
+    AcDbObjectId id;
+    int comId = -1;
+    return wall(db, id) && YvPubFun::GetComIdFromObjId(id, comId) ? comId : -1;
   }
   bool opening(AcDbDatabase* db, AcDbObjectId& id) const {
     if (!resolved) return KxFun::cad::Handle2Id(db, hosts.opening, id) != 0;
@@ -202,9 +208,7 @@ int updateSize(CCompLogicLiang& logic, AcDbObjectId id, StoredHosts& stored, std
       // A lintel still has its opening to go by; the others have nothing to size against.
       if (!size.lintel) return 0;
     } else {
-      AcDbObjectId wall;
-      int wallComId = -1;
-      if (stored.wall(db, wall) && YvPubFun::GetComIdFromObjId(wall, wallComId)) host = wallComId;
+      host = stored.wallComId(db);
     }
   }
   return sizeBeam(logic, id, host, size, keep);
@@ -255,9 +259,9 @@ int CCompLogicLiang::UpdateSizeInfo_GL(AcDbObjectId id) {
   if (!beam) return 0;
   const int comId = beam->GetComId();
 
-  CString text;
-  BatchAnswers::GetComAttribute(comId, L"gzcd", text);
-  const double bearing = (text.IsEmpty() || text == L"0") ? 0 : _wtof(text.GetString());
+  // No bearing length, or an empty one, reads as 0.
+  double bearing = 0;
+  BatchAnswers::GetComAttributeReal(comId, L"", L"gzcd", bearing);
   // Not a lintel after all: the bearing length has no place, the ends are still laid.
   if (CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(beam.get())) {
     lintel->SetGZ_Default(bearing);
