@@ -24,6 +24,7 @@
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Polyline.h"
+#include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "script/Transcript.h"
 #include "shell/KXLiangEnt.h"
@@ -302,6 +303,29 @@ TEST_F(Attach, LintelFindsAndKeepsItsOpeningAndWall) {
   EXPECT_EQ(logic().UpdateAttachObj_GL(lone, 0), 1);
   EXPECT_EQ(storedOpening(lone), handleOf(door));
   EXPECT_EQ(storedWall(lone), handleOf(wall));
+}
+
+// In one batch the size step lays a lintel on the opening of its record as the record stands when
+// the step comes to it: the one the attachment wrote, or one written over it since.
+TEST_F(Attach, BatchSizeStepGoesByTheRecordAsItStands) {
+  for (const bool rewritten : {false, true}) {
+    SCOPED_TRACE(rewritten ? "written over after the attachment" : "as the attachment wrote it");
+    const double y = rewritten ? 5000 : 0;
+    const AcDbObjectId wall = addWallAt(y);
+    const AcDbObjectId door = addOpening(2500, 3500, y), wider = addOpening(2400, 3600, y);
+    const AcDbObjectId lintel = addBeam(106, AcGePoint3d(2300, y, 0), AcGePoint3d(3700, y, 0));
+    const BatchAnswers::Scope batch;
+    ASSERT_EQ(logic().UpdateAttachObjAll_GL(AcArray<AcDbObjectId>{lintel}), 1);
+    ASSERT_EQ(storedOpening(lintel), handleOf(door));
+    ASSERT_EQ(storedWall(lintel), handleOf(wall));
+    if (rewritten) store(lintel, wall, wider);
+    ASSERT_EQ(logic().UpdateSizeInfo_GL(lintel), 1);
+    CKxAcLiang* b = nullptr;
+    ASSERT_EQ(acdbOpenObject(b, lintel, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(b->GetBeginPoint().isEqualTo(AcGePoint3d(rewritten ? 2400 : 2500, y, 0)));
+    EXPECT_TRUE(b->GetEndPoint().isEqualTo(AcGePoint3d(rewritten ? 3600 : 3500, y, 0)));
+    b->close();
+  }
 }
 
 // Walls whose height range misses the opening's are dropped; when none is left the lintel has no
