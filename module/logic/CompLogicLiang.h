@@ -14,6 +14,7 @@ class AcDbExtents;
 class CFastBG;
 class AcGePlane;
 class CKxAcLiangZZ;
+class CKXLiangEnt;
 class CZDSide;
 class CGjOp;
 class CMcdBoundaryMap;
@@ -70,6 +71,8 @@ class CCompLogicLiang {
   int GetBG(AcDbObjectId id, double& start, double& end);
   // GetBG for a beam whose component has been read already.
   int GetBG(AcDbObjectId id, int comId, double& start, double& end);
+  // GetBG with the beam's record read already (GetFromLiang).
+  int GetBG(const CKXLiangEnt& record, AcDbObjectId id, int comId, double& start, double& end);
   // Tops: GetBG plus the beam's height for the bottom-referenced types; a failed GetBG leaves the
   // caller's values (plus the height for those types).
   void GetDingBG(AcDbObjectId id, double& start, double& end);

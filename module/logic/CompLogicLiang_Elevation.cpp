@@ -51,10 +51,13 @@ int CCompLogicLiang::GetBG(AcDbObjectId id, double& start, double& end) {
 }
 
 int CCompLogicLiang::GetBG(AcDbObjectId id, int comId, double& start, double& end) {
-  const int type = CYvComponentManager::Instance()->GetComType(comId);
-
   CKXLiangEnt rec;
   rec.GetFromLiang(id);
+  return GetBG(rec, id, comId, start, end);
+}
+
+int CCompLogicLiang::GetBG(const CKXLiangEnt& rec, AcDbObjectId id, int comId, double& start, double& end) {
+  const int type = CYvComponentManager::Instance()->GetComType(comId);
   if (rec.m_bFollowCom == 0) {
     start = rec.m_dStartBG;
     end = rec.m_dEndBG;

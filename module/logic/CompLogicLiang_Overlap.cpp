@@ -231,6 +231,7 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   AcRxClass* own = nullptr;
   CGeBorder whole;
   int comId = -1;
+  bool grouped = false;
   {
     BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
     if (!beam || CKxAcGuoLiang::cast(beam.get())) return;
@@ -238,8 +239,10 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
     comId = beam->GetComId();
     whole = beam->GetBorder();
     whole.SetAttachObj(id);
+    // A group holds its members by persistent reactors: without any, the beam is in none.
+    grouped = !beam->persistentReactorIds().empty();
   }
-  if (HasZZInGroup(id)) return;
+  if (grouped && HasZZInGroup(id)) return;
   // The search band around the centre line just read; only its box is asked of the index.
   AcDbExtents band;
   if (!GetSearchBandBox(whole, band)) return;

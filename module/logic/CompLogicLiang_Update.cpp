@@ -2,6 +2,7 @@
 // position, layer display and span widths, for one beam or a list; and the removal of groups
 // left with a single beam, with the overlap trimming that follows it.
 #include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "mfc/Crt.h"
+#include "shell/KXLiangEnt.h"
 #include "shell/LiangQuery.h"
 
 namespace {
@@ -186,6 +188,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
   }
 
   int result = 1;
+  std::map<int, std::pair<bool, int>> displayOf;
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
     // Not a beam when the batch began (attaching, haunch records and sizes erase none).
@@ -200,12 +203,22 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     const bool naming = ok && (flags & kUpdName);
     if (naming) ok = CYvComponentManager::Instance()->GetComName(comId, name);
     const bool placing = ok && (flags & kUpdTextPos);
+    // A lintel's elevation may come from its opening, which opens the lintel again: its text
+    // offset is read before the write. Every other beam's comes from the beam held open below.
+    const bool placeBefore = placing && type == kTypeGuoLiang;
     double offset = 0;
-    if (placing) offset = textOffsetOf(*this, id, comId);
-    int display = 0;
+    if (placeBefore) offset = textOffsetOf(*this, id, comId);
     // A type without a layer entry leaves this beam's display as it was; the beams after it
-    // still need their update, so the batch goes on and reports the failure at the end.
-    const bool shown = layerDisplayFlags(type, display) != 0;
+    // still need their update, so the batch goes on and reports the failure at the end. The
+    // project's layer table does not change in a batch: each type's entry is read once.
+    auto entry = displayOf.find(type);
+    if (entry == displayOf.end()) {
+      int flags = 0;
+      const bool found = layerDisplayFlags(type, flags) != 0;
+      entry = displayOf.emplace(type, std::make_pair(found, flags)).first;
+    }
+    const bool shown = entry->second.first;
+    const int display = entry->second.second;
     if (!shown) result = 0;
     if (!(naming && ok) && !placing && !shown) continue;
     const CString text = BatchAnswers::GetJZBZInfo(comId);
@@ -215,6 +228,15 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     if (naming && ok) {
       beam->SetName(name);
       beam->SetJZBZ(text);
+    }
+    if (placing && !placeBefore) {
+      CKXLiangEnt record;
+      record.GetFromLiang(*beam);
+      double start = 0, end = 0;
+      if (!GetBG(record, id, comId, start, end)) start = end = 0;
+      const CGeBorder border = beam->GetBorder();
+      const double len = border.IsNull() ? 0 : border.GetLength();
+      offset = GetTextOffset(-len / 3, len / 3, start);
     }
     if (placing) beam->InitTextPosition(offset);
     if ((naming && ok) || shown) beam->Invalidate();

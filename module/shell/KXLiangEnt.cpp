@@ -97,21 +97,25 @@ CKXLiangEnt::~CKXLiangEnt() = default;
 int CKXLiangEnt::GetFromLiang(AcDbObjectId id) {
   TKxAcDbOpenAcTion<CKxAcLiang> beam(id, AcDb::kForRead, __FILE__, __LINE__);
   if (!beam) return 0;
-  const int mode = beam->GetBGMode();
+  GetFromLiang(*beam);
+  return 1;
+}
+
+void CKXLiangEnt::GetFromLiang(const CKxAcLiang& beam) {
+  const int mode = beam.GetBGMode();
   if (mode & 1) {
-    m_dStartBG = beam->GetStartDibg();
-    m_dEndBG = beam->GetEndDibg();
+    m_dStartBG = beam.GetStartDibg();
+    m_dEndBG = beam.GetEndDibg();
     m_bFollowCom = 0;
   } else if (mode & 2) {
-    m_dStartBG = beam->GetStartDingbg();
-    m_dEndBG = beam->GetEndDingbg();
+    m_dStartBG = beam.GetStartDingbg();
+    m_dEndBG = beam.GetEndDingbg();
     m_bFollowCom = 0;
   } else {
     m_bFollowCom = 1;
   }
-  m_dGongGao = beam->GetGongGao();
-  beam->GetXTinfo(m_nXTType, m_dXTStartHeight, m_dXTStartLength, m_dXTEndHeight, m_dXTEndLength);
-  return 1;
+  m_dGongGao = beam.GetGongGao();
+  beam.GetXTinfo(m_nXTType, m_dXTStartHeight, m_dXTStartLength, m_dXTEndHeight, m_dXTEndLength);
 }
 
 int CKXLiangEnt::SetToLiang(AcDbObjectId id) {

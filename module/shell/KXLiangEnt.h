@@ -17,6 +17,7 @@
 
 struct resbuf;
 class AcDbObject;
+class CKxAcLiang;
 
 class CKXLiangEnt {
  public:
@@ -54,6 +55,8 @@ class CKXLiangEnt {
   // application name and the handles are not touched. 0, record unchanged, for an id that is no
   // beam or cannot be opened.
   int GetFromLiang(AcDbObjectId id);
+  // The same from a beam the caller holds open.
+  void GetFromLiang(const CKxAcLiang& beam);
   // Restore onto a beam: m_bFollowCom 1 sets elevation mode 0 and resets the elevation line;
   // otherwise the mode of the component's project elevation rule, with the two elevations set as
   // bottoms (rule mode 1) or tops (rule mode 2) whatever they were captured as; then the arch

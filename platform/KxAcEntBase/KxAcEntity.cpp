@@ -7,13 +7,48 @@
 #include "arx/db/Polyline.h"
 
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include "arx/gi/WorldDraw.h"
 #include "KxAcEntBase/WriteOpen.h"
 
 ACRX_DEFINE_MEMBERS(CKxAcEntity, AcDbEntity, L"KXACENTITY")
 
+namespace {
+
+// Each component's entities (those without a component are not listed). Never deleted:
+// entities may outlive everything else at exit.
+std::unordered_map<int, std::unordered_set<CKxAcEntity*>>& byComponent() {
+  static auto* all = new std::unordered_map<int, std::unordered_set<CKxAcEntity*>>();
+  return *all;
+}
+
+void unlist(CKxAcEntity* e, int comId) {
+  if (comId == -1) return;
+  auto it = byComponent().find(comId);
+  if (it == byComponent().end()) return;
+  it->second.erase(e);
+  if (it->second.empty()) byComponent().erase(it);
+}
+
+}  // namespace
+
 CKxAcEntity::CKxAcEntity() = default;
-CKxAcEntity::~CKxAcEntity() = default;
+
+CKxAcEntity::~CKxAcEntity() { unlist(this, comId_); }
+
+void CKxAcEntity::takeComId(int comId) {
+  if (comId == comId_) return;
+  unlist(this, comId_);
+  comId_ = comId;
+  if (comId_ != -1) byComponent()[comId_].insert(this);
+}
+
+void CKxAcEntity::EntitiesOfComponent(int comId, std::vector<CKxAcEntity*>& out) {
+  if (comId == -1) return;
+  auto it = byComponent().find(comId);
+  if (it != byComponent().end()) out.insert(out.end(), it->second.begin(), it->second.end());
+}
 
 int CKxAcEntity::SetComId(int comId) {
   KxAssertWriteOpen(this, "CKxAcEntity::SetComId");
@@ -21,7 +56,7 @@ int CKxAcEntity::SetComId(int comId) {
     int type = CProjectData::Instance().componentType(comId);
     if (type != 0 && !AcceptsComType(type)) return 0;
   }
-  comId_ = comId;
+  takeComId(comId);
   return 1;
 }
 
@@ -97,7 +132,9 @@ Acad::ErrorStatus CKxAcEntity::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus CKxAcEntity::dwgInFields(AcDbDwgFiler* filer) {
   Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer);
   if (es != Acad::eOk) return es;
-  filer->readInt("comId", comId_);
+  int comId = comId_;
+  filer->readInt("comId", comId);
+  takeComId(comId);
   filer->readString("name", name_);
   filer->readString("jzbz", jzbz_);
   filer->readPoint3d("textPos", textPos_);
@@ -108,7 +145,7 @@ Acad::ErrorStatus CKxAcEntity::dwgInFields(AcDbDwgFiler* filer) {
 void CKxAcEntity::copyFieldsFrom(const AcDbObject& other) {
   AcDbEntity::copyFieldsFrom(other);
   if (const CKxAcEntity* o = CKxAcEntity::cast(&other)) {
-    comId_ = o->comId_;
+    takeComId(o->comId_);
     name_ = o->name_;
     jzbz_ = o->jzbz_;
     textPos_ = o->textPos_;

@@ -24,6 +24,9 @@ class CKxAcEntity : public AcDbEntity {
   virtual int SetComId(int comId);
   // The component types this class can stand for; the base takes any.
   virtual bool AcceptsComType(int type) const;
+  // The component entities in memory that have the component now (not -1), in any database or
+  // none, in no particular order: a pass over the entities of a few components asks only them.
+  static void EntitiesOfComponent(int comId, std::vector<CKxAcEntity*>& out);
 
   const std::wstring& GetName() const { return name_; }
   void SetName(const ACHAR* name) { KxAssertWriteOpen(this, "CKxAcEntity::SetName"); name_ = name ? name : L""; }
@@ -80,6 +83,9 @@ class CKxAcEntity : public AcDbEntity {
   static constexpr double kTextHeight = 250;
 
  private:
+  // Gives the entity the component, moving it in the lists of EntitiesOfComponent.
+  void takeComId(int comId);
+
   int comId_ = -1;
   std::wstring name_, jzbz_;
   AcGePoint3d textPos_;

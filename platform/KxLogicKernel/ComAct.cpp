@@ -1,7 +1,10 @@
 // The kernel's component actions.
 #include "KxLogicKernel/ComAct.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <map>
 
 #include "KxAcEntBase/KxAcDwhEnt.h"
@@ -37,18 +40,35 @@ void ComAct::RefreshJZBZOfComId(AcDbDatabase* db, const AcArray<int>& comIds) {
   // Each component's text is built once for the pass.
   std::map<int, CString> texts;
   for (int i = 0; i < comIds.length(); ++i) texts.emplace(comIds[i], LiangZZFun::GetJZBZInfo(comIds[i], 1, -1));
-  AcDbBlockTableRecord* ms = nullptr;
-  if (acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
-  AcDbBlockTableRecordIterator* it = nullptr;
+  // The standing entities of model space that have one of the components, in drawing order:
+  // only they are asked, not the whole drawing (entities without a component are not listed
+  // by component: asking for them takes the pass over model space).
   AcArray<AcDbObjectId> ids;
-  if (ms->newIterator(it) == Acad::eOk) {
-    for (; !it->done(); it->step()) {
-      AcDbObjectId id;
-      if (it->getEntityId(id) == Acad::eOk) ids.append(id);
+  if (texts.count(-1)) {
+    AcDbBlockTableRecord* ms = nullptr;
+    if (acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return;
+    AcDbBlockTableRecordIterator* it = nullptr;
+    if (ms->newIterator(it) == Acad::eOk) {
+      for (; !it->done(); it->step()) {
+        AcDbObjectId id;
+        if (it->getEntityId(id) == Acad::eOk) ids.append(id);
+      }
+      delete it;
     }
-    delete it;
+    ms->close();
+  } else {
+    const AcDbObjectId ms = db->modelSpaceId();
+    if (ms.isNull()) return;
+    std::vector<CKxAcEntity*> found;
+    for (const auto& [comId, text] : texts) CKxAcEntity::EntitiesOfComponent(comId, found);
+    std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> standing;
+    for (CKxAcEntity* e : found) {
+      const AcDbObjectId id = e->objectId();
+      if (e->database() == db && id.isValid() && e->ownerId() == ms) standing.emplace_back(id.handle().value(), id);
+    }
+    std::sort(standing.begin(), standing.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : standing) ids.append(entry.second);
   }
-  ms->close();
   for (int i = 0; i < ids.length(); ++i) {
     CKxAcEntity* ent = nullptr;
     if (acdbOpenObject(ent, ids[i], AcDb::kForRead) != Acad::eOk) continue;

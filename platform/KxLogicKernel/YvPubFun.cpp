@@ -419,7 +419,9 @@ int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObject
   AcDbObjectIdArray hits = db->queryBox(box);
   // Entities are appended with rising handles, so handle order is drawing order. Each handle is
   // read once, not at every comparison, and the records holding them are fetched together.
-  std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> sorted;
+  // The list is kept from call to call: a batch asks once per beam.
+  thread_local std::vector<std::pair<Adesk::UInt64, AcDbObjectId>> sorted;
+  sorted.clear();
   sorted.reserve(static_cast<size_t>(hits.length()));
   for (const AcDbObjectId& id : hits) __builtin_prefetch(id.stub());
   for (const AcDbObjectId& id : hits) sorted.emplace_back(id.handle().value(), id);

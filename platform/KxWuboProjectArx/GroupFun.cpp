@@ -1,6 +1,8 @@
 // Group functions over AcDbGroup and the group dictionary.
 #include "KxWuboProjectArx/GroupFun.h"
 
+#include <unordered_set>
+
 #include "arx/db/Database.h"
 #include "arx/db/Dictionary.h"
 #include "arx/db/Group.h"
@@ -182,10 +184,13 @@ int RemoveGroup(AcDbObjectId group, int eraseMembers) {
 }
 
 void SortObjects(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& ungrouped, AcArray<AcDbObjectId>& groups) {
+  // The groups met so far (those in groups already count as met), for a lookup that does not
+  // walk the list.
+  std::unordered_set<AcDbObjectId> met(groups.begin(), groups.end());
   for (const AcDbObjectId& id : ids) {
     AcDbObjectId g;
     if (GetGroup(id, g)) {
-      if (!groups.contains(g)) groups.append(g);
+      if (met.insert(g).second) groups.append(g);
     } else {
       ungrouped.append(id);
     }

@@ -6,6 +6,9 @@
 #include "testkit/TestKit.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
 #include <memory>
 #include <boost/shared_ptr.hpp>
 
@@ -24,6 +27,7 @@
 #include "KxLogicKernel/YvPubFun.h"
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
+#include "arx/db/DrawingFile.h"
 #include "arx/db/LayerTable.h"
 #include "arx/db/Polyline.h"
 #include "arx/doc/DocManager.h"
@@ -445,6 +449,64 @@ TEST_F(Queries, AnnotationRefreshOfComponents) {
     EXPECT_EQ(e->IsInvalidated(), id == f.columns[0]);
     e->close();
   }
+}
+
+// The refresh reaches each standing model-space entity that has the component now, however it
+// came to have it, and no other entity.
+TEST_F(Queries, AnnotationRefreshReachesTheComponentsEntitiesAndNoOthers) {
+  testkit::Floor f = testkit::buildFloor(db);
+  auto setComId = [](AcDbObjectId id, int comId) {
+    CKxAcEntity* e = nullptr;
+    ASSERT_EQ(acdbOpenObject(e, id, AcDb::kForWrite), Acad::eOk);
+    EXPECT_TRUE(e->SetComId(comId));
+    e->close();
+  };
+  auto textOf = [](AcDbObjectId id) {
+    CKxAcEntity* e = nullptr;
+    if (acdbOpenObject(e, id, AcDb::kForRead, true) != Acad::eOk) return std::wstring(L"?");
+    std::wstring text = e->GetJZBZ();
+    e->close();
+    return text;
+  };
+  // Given another component and then the column's again; given another one for good; erased.
+  setComId(f.columns[0], -1);
+  setComId(f.columns[0], testkit::ids::kColumn);
+  setComId(f.columns[1], -1);
+  AcDbEntity* gone = nullptr;
+  ASSERT_EQ(acdbOpenObject(gone, f.columns[2], AcDb::kForWrite), Acad::eOk);
+  gone->erase();
+  gone->close();
+  // The same floor in another drawing, and the first one saved and loaded again.
+  AcDbDatabase other;
+  const testkit::Floor g = testkit::buildFloor(other);
+  const std::string path = ::testing::TempDir() + "refresh_" + std::to_string(::getpid()) + ".json";
+  std::string error;
+  ASSERT_TRUE(saveDrawing(db, path, error)) << error;
+  AcDbDatabase loaded;
+  ASSERT_TRUE(loadDrawing(path, loaded, error)) << error;
+  std::remove(path.c_str());
+
+  ComAct::RefreshJZBZOfComId(&db, AcArray<int>{testkit::ids::kColumn});
+  EXPECT_EQ(textOf(f.columns[0]), L"KZ1");
+  EXPECT_EQ(textOf(f.columns[3]), L"KZ1");
+  EXPECT_EQ(textOf(f.columns[1]), L"") << "of another component now";
+  EXPECT_EQ(textOf(f.columns[2]), L"") << "erased";
+  EXPECT_EQ(textOf(g.columns[0]), L"") << "in another drawing";
+  AcDbObjectId reloaded;
+  ASSERT_EQ(loaded.getAcDbObjectId(reloaded, false, f.columns[3].handle()), Acad::eOk);
+  EXPECT_EQ(textOf(reloaded), L"") << "in the loaded drawing, not asked yet";
+
+  ComAct::RefreshJZBZOfComId(&loaded, AcArray<int>{testkit::ids::kColumn});
+  EXPECT_EQ(textOf(reloaded), L"KZ1") << "loaded with its component";
+
+  // The entities without a component are reached too.
+  CKxAcEntity* plain = nullptr;
+  ASSERT_EQ(acdbOpenObject(plain, f.columns[1], AcDb::kForWrite), Acad::eOk);
+  plain->SetJZBZ(L"old");
+  plain->close();
+  ComAct::RefreshJZBZOfComId(&db, AcArray<int>{-1});
+  EXPECT_EQ(textOf(f.columns[1]), L"");
+  EXPECT_EQ(textOf(f.columns[0]), L"KZ1");
 }
 
 TEST(KxError, ReportsArePrintedKeptAndGoOn) {
