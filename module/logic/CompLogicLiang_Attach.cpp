@@ -276,20 +276,33 @@ class BoxGrid {
   std::vector<int> start_, items_, wide_;
 };
 
-// What a batch knows of the object of a candidate border: its handle and, of a wall, its
-// component as GetComIdFromObjId reads it (-1: none read).
+// What a batch knows of the object of a candidate border: its handle, its elevations as the
+// batch's cache answers them (bg: whether it answered) and, of a wall, its component as
+// GetComIdFromObjId reads it (-1: none read).
 struct HostOf {
   AcDbHandle handle;
   int comId = -1;
+  bool bg = false;
+  double top = 0, bottom = 0;
 };
 
 // HostOf the object, read now.
-HostOf hostOf(AcDbObjectId id, bool wall) {
+HostOf hostOf(CFastBG& cache, AcDbObjectId id, bool wall) {
   HostOf h;
   KxFun::cad::Id2Handle(id, h.handle);
   int comId = -1;
   if (wall && YvPubFun::GetComIdFromObjId(id, comId)) h.comId = comId;
+  h.bg = cache.GetBG(id, h.top, h.bottom) != 0;
   return h;
+}
+
+// The elevations of the object as the cache answers them, from what is known of it when known.
+bool elevations(CFastBG& cache, AcDbObjectId id, const HostOf* known, double& top, double& bottom) {
+  if (!known) return cache.GetBG(id, top, bottom) != 0;
+  if (!known->bg) return false;
+  top = known->top;
+  bottom = known->bottom;
+  return true;
 }
 
 // The wall and opening borders prepared once for a batch of lintels. Each group keeps the widest
@@ -323,10 +336,9 @@ class HostIndex {
         const int end = static_cast<int>(list.GetSize());
         if (begin == end) continue;
         for (int i = begin; i < end; ++i) reach_[g] = std::max(reach_[g], list[i].GetTag1() + kReach);
-        hosts_[g].resize(static_cast<size_t>(end), hostOf(id, g == kWalls));
+        // The object's elevations are asked of the cache now, for its lintels.
+        hosts_[g].resize(static_cast<size_t>(end), hostOf(cache, id, g == kWalls));
         objects_[g].push_back(id);
-        double top = 0, bottom = 0;
-        cache.GetBG(id, top, bottom);
         Box box;
         if (!indexedBox(id, box)) continue;
         boxes.push_back(box);
@@ -522,20 +534,23 @@ int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const 
   if (openingCands.length() > 0)
     opening = !storedOpening.isNull() && contains(openingCands, storedOpening) ? storedOpening : openingCands[0];
   AcDbHandle openingHandle;
-  if (const HostOf* known = knownHost(opening, openings, batch ? &batch->openings : nullptr))
-    openingHandle = known->handle;
+  const HostOf* knownOpening = knownHost(opening, openings, batch ? &batch->openings : nullptr);
+  if (knownOpening)
+    openingHandle = knownOpening->handle;
   else
     KxFun::cad::Id2Handle(opening, openingHandle);
   rec.m_hDWH = openingHandle;
 
   double top = 0, bottom = 0;
-  if (opening.isNull() || !cache.GetBG(opening, top, bottom)) return 0;
+  if (opening.isNull() || !elevations(cache, opening, knownOpening, top, bottom)) return 0;
 
   // A wall whose height range misses the opening's does not hold it; a wall the cache cannot
   // place stays, as nothing speaks against it.
   for (int i = wallCands.length() - 1; i >= 0; --i) {
     double wTop = 0, wBottom = 0;
-    if (cache.GetBG(wallCands[i], wTop, wBottom) && !CGeLineOpr::IsRangeInsect(bottom, top, wBottom, wTop, 1, kMeetTol)) wallCands.removeAt(i);
+    const HostOf* known = knownHost(wallCands[i], walls, batch ? &batch->walls : nullptr);
+    if (elevations(cache, wallCands[i], known, wTop, wBottom) && !CGeLineOpr::IsRangeInsect(bottom, top, wBottom, wTop, 1, kMeetTol))
+      wallCands.removeAt(i);
   }
   AcDbObjectId wall;
   if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];
@@ -576,9 +591,9 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   CArray<CGeBorder> nearWalls, nearOpenings;
   std::vector<HostOf> wallHosts, openingHosts;
   // What is known of the objects of the borders a list gained after the index's.
-  auto hostsFor = [](const CArray<CGeBorder>& borders, std::vector<HostOf>& hosts, bool wall) {
+  auto hostsFor = [&cache](const CArray<CGeBorder>& borders, std::vector<HostOf>& hosts, bool wall) {
     for (int k = static_cast<int>(hosts.size()); k < static_cast<int>(borders.GetSize()); ++k)
-      hosts.push_back(hostOf(borders[k].GetAttachObj(), wall));
+      hosts.push_back(hostOf(cache, borders[k].GetAttachObj(), wall));
   };
   for (int i = 0; i < ids.length(); ++i) {
     const CGeBorder border = CGeLineOpr::CreateBorder(ids[i]);
