@@ -196,14 +196,18 @@ class BoxGrid {
     for (const Box& b : boxes_) all = Box{std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
     x0_ = all.x0;
     y0_ = all.y0;
-    // About one cell per box over the extents, and never more cells than a few per box.
+    // About one cell per box over the extents, and never more cells than a few per box; extents
+    // too wide to measure make one cell.
     const double w = all.x1 - all.x0, h = all.y1 - all.y0, n = static_cast<double>(boxes_.size());
-    cell_ = std::sqrt(w * h / n);
-    if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = std::max(w, h) / n;
-    if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1;
-    while (cellsAlong(w) * cellsAlong(h) > 4 * n + 16) cell_ *= 2;
-    nx_ = static_cast<int>(cellsAlong(w));
-    ny_ = static_cast<int>(cellsAlong(h));
+    nx_ = ny_ = 1;
+    if (std::isfinite(w) && std::isfinite(h)) {
+      cell_ = std::sqrt(w * h / n);
+      if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = std::max(w, h) / n;
+      if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1;
+      while (cellsAlong(w) * cellsAlong(h) > 4 * n + 16) cell_ *= 2;
+      nx_ = static_cast<int>(cellsAlong(w));
+      ny_ = static_cast<int>(cellsAlong(h));
+    }
     // Each cell's items stand together: counted first, then placed.
     start_.assign(static_cast<size_t>(nx_) * ny_ + 1, 0);
     for (int pass = 0; pass < 2; ++pass) {
@@ -234,7 +238,10 @@ class BoxGrid {
   template <class F>
   void query(const Box& window, F&& f) {
     if (boxes_.empty()) return;
-    ++stamp_;
+    if (++stamp_ == 0) {
+      std::fill(seen_.begin(), seen_.end(), 0u);
+      stamp_ = 1;
+    }
     auto visit = [&](int i) {
       if (seen_[static_cast<size_t>(i)] == stamp_) return;
       seen_[static_cast<size_t>(i)] = stamp_;

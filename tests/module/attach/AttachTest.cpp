@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "KxAcEntBase/KxAcAnLiang.h"
 #include "KxAcEntBase/KxAcDwhEnt.h"
@@ -303,6 +304,35 @@ TEST_F(Attach, LintelFindsAndKeepsItsOpeningAndWall) {
   EXPECT_EQ(logic().UpdateAttachObj_GL(lone, 0), 1);
   EXPECT_EQ(storedOpening(lone), handleOf(door));
   EXPECT_EQ(storedWall(lone), handleOf(wall));
+}
+
+// A batch of lintels takes the openings and walls that one lintel at a time takes, with hosts
+// far apart, side by side along a wall that runs past all of them, and next to others.
+TEST_F(Attach, LintelBatchAgreesWithSingleUpdate) {
+  const double xs[] = {0, 7000, 14000, 3.5e6, -2.5e7, 1e9};
+  AcArray<AcDbObjectId> lintels;
+  std::vector<AcDbObjectId> openings;
+  addWall(AcGePoint3d(-3e7, 0, 0), AcGePoint3d(1.1e9, 0, 0));
+  for (double x : xs) {
+    addWall(AcGePoint3d(x, 3000, 0), AcGePoint3d(x + kLen, 3000, 0));
+    openings.push_back(addOpening(x + 2500, x + 3500, 0));
+    openings.push_back(addOpening(x + 2500, x + 3500, 3000));
+    lintels.append(addBeam(106, AcGePoint3d(x + 2300, 0, 0), AcGePoint3d(x + 3700, 0, 0)));
+    lintels.append(addBeam(106, AcGePoint3d(x + 2300, 3000, 0), AcGePoint3d(x + 3700, 3000, 0)));
+  }
+  ASSERT_EQ(logic().UpdateAttachObjAll_GL(lintels), 1);
+  std::vector<AcDbHandle> batchWalls;
+  for (int i = 0; i < lintels.length(); ++i) {
+    EXPECT_EQ(storedOpening(lintels[i]), handleOf(openings[static_cast<size_t>(i)])) << i;
+    batchWalls.push_back(storedWall(lintels[i]));
+    EXPECT_FALSE(batchWalls.back().isNull()) << i;
+  }
+  for (int i = 0; i < lintels.length(); ++i) {
+    store(lintels[i], AcDbObjectId::kNull);
+    ASSERT_EQ(logic().UpdateAttachObj_GL(lintels[i], 0), 1);
+    EXPECT_EQ(storedOpening(lintels[i]), handleOf(openings[static_cast<size_t>(i)])) << i;
+    EXPECT_EQ(storedWall(lintels[i]), batchWalls[static_cast<size_t>(i)]) << i;
+  }
 }
 
 // In one batch the size step lays a lintel on the opening of its record as the record stands when
