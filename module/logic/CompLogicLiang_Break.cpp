@@ -456,6 +456,8 @@ int CCompLogicLiang::UpdateDJLinks(AcDbObjectId oldBeam, const AcArray<AcDbObjec
   AcArray<AcDbObjectId> first, second;
   GetLiangDJIds(oldBeam, 1, first);
   GetLiangDJIds(oldBeam, 2, second);
+  // A beam without hanging rebars leaves nothing to hand on.
+  if (first.isEmpty() && second.isEmpty()) return 1;
   CMapA2BArray<AcDbObjectId, AcArray<AcDbObjectId>> map1, map2;
   MapDJToLiangs(oldBeam, newBeams, first, map1);
   MapDJToLiangs(oldBeam, newBeams, second, map2);

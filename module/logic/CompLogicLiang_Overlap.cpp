@@ -3,6 +3,7 @@
 // the drawing cover it, with the rules of which beams may cut each other.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "KxLogicKernel/RegistOpSingle.h"
 #include "KxLogicKernel/YvPubCls.h"
 #include "KxLogicKernel/YvPubFun.h"
+#include "KxProjectDb/ProjectGdtz.h"
 #include "KxProjectDb/YvComponentManager.h"
 #include "arx/db/Extents.h"
 #include "logic/BatchAnswers.h"
@@ -98,50 +100,129 @@ void neighboursOf(AcDbObjectId beam, int type, AcRxClass* own, const AcDbExtents
   }
 }
 
-// Gives a piece of p what p's stored record holds (elevations, and the cantilevers of the ends
-// the piece keeps), then its text position for those elevations. part is the piece's centre
-// line, which neither changes.
-void carryRecord(const CKXLiangEnt& record, const CGeBorder& whole, AcDbObjectId piece, const CGeBorder& part) {
-  CCompLogicLiang& logic = *CCompLogicLiang::Instance();
-  CKXLiangEnt own = record;
-  own.m_dGongGao = 0;
-  auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) { return kxcommon::Compare(a, b) != 0; };
-  if (!same(part.GetPointBegin(), whole.GetPointBegin())) {
-    own.m_nXTType &= ~kCantileverStart;
-    own.m_dXTStartHeight = own.m_dXTStartLength = 0;
-  }
-  if (!same(part.GetPointEnd(), whole.GetPointEnd())) {
-    own.m_nXTType &= ~kCantileverEnd;
-    own.m_dXTEndHeight = own.m_dXTEndLength = 0;
-  }
-  own.SetToLiang(piece);
-  if (own.m_nXTType) {
-    BeamOpen b(piece, AcDb::kForWrite, __FILE__, __LINE__);
-    if (b) b->SetLiangType(b->GetLiangType() | CKxAcLiang::LT_XTLIANG);
-  }
-  logic.UpdateFromDb(piece, CCompLogicLiang::kUpdTextPos, 0);
-}
-
-// Whether e's centre line takes a part off p's, with what is left of p's in rest. Only geometry:
-// it is asked first, as most beams near one another merely meet.
-bool takesPart(const CGeBorder& pb, const CGeBorder& eb, CArray<CGeBorder>& rest) {
-  if (!CGeLineOpr::Subtract(pb, eb, rest, kOverlapTol)) return false;
-  if (rest.GetSize() != 1) return true;
-  // What nothing covers comes back as a copy of the line. For a straight line with finite ends
-  // that is equal at once: every distance IsEqual measures is 0.
-  const CGeBorder& r = rest[0];
-  const AcGePoint3d rb = r.GetPointBegin(), re = r.GetPointEnd(), b = pb.GetPointBegin(), e = pb.GetPointEnd();
-  if (r.GetBulge() == 0 && pb.GetBulge() == 0 && rb.x == b.x && rb.y == b.y && re.x == e.x && re.y == e.y &&
-      std::isfinite(b.x + e.x) && std::isfinite(b.y + e.y))
-    return false;
-  return !r.IsEqual(pb, kOverlapTol);
-}
-
 // A beam standing for the new one, with its centre line.
 struct Piece {
   AcDbObjectId id;
   CGeBorder border;
 };
+
+// What the pieces of a cut beam take over from it, read once: its component with that
+// component's elevation rule, the section, flags and layer that CopyLiangProp copies, and its
+// stored record (elevations, arch rise, cantilevers), with the centre line it was read on.
+struct Source {
+  int comId = -1;
+  double width = 0, height = 0, leftWidth = 0;
+  int sloped = 0, bjm = 0, recognise = 0;
+  std::wstring layer;
+  CKXLiangEnt record;
+  CGeBorder whole;
+  bool haveRule = false;
+  int ruleMode = 0;
+};
+
+// Reads p as its pieces need it; false when p is no beam.
+bool readSource(AcDbObjectId p, const CGeBorder& whole, Source& s) {
+  {
+    BeamOpen from(p, AcDb::kForRead, __FILE__, __LINE__);
+    if (!from) return false;
+    s.comId = from->GetComId();
+    s.width = from->GetWidth();
+    s.height = from->GetHeight();
+    s.leftWidth = from->GetLeftWidth();
+    s.sloped = from->IsXLiang();
+    s.bjm = from->IsBJM();
+    s.layer = from->layer();
+    s.recognise = from->IsRecognise();
+    s.record.GetFromLiang(*from);
+  }
+  s.whole = whole;
+  double startParm = 0, endParm = 0;
+  s.haveRule = CProjectGdtz::GetBg(s.comId, s.ruleMode, startParm, endParm) != 0;
+  return true;
+}
+
+// Gives a piece of p, before it goes into the drawing, what CopyLiangProp copies from p and what
+// p's stored record holds (elevations, and the cantilevers of the ends the piece keeps), placed
+// as SetToLiang places a record: elevations by the component's rule (left as they are without
+// one), no arch rise, the cantilever data with its type bit.
+void takeOver(CKxAcLiang& piece, const Source& s) {
+  piece.setWidth(s.width);
+  piece.SetHeight(s.height);
+  piece.SetLeftWidth(s.leftWidth);
+  piece.SetXLiang(s.sloped);
+  piece.SetBJM(s.bjm);
+  piece.setLayer(s.layer.c_str());
+  piece.SetRecognise(s.recognise);
+
+  CKXLiangEnt own = s.record;
+  own.m_dGongGao = 0;
+  auto same = [](const AcGePoint3d& a, const AcGePoint3d& b) { return kxcommon::Compare(a, b) != 0; };
+  if (!same(piece.GetBeginPoint(), s.whole.GetPointBegin())) {
+    own.m_nXTType &= ~kCantileverStart;
+    own.m_dXTStartHeight = own.m_dXTStartLength = 0;
+  }
+  if (!same(piece.GetEndPoint(), s.whole.GetPointEnd())) {
+    own.m_nXTType &= ~kCantileverEnd;
+    own.m_dXTEndHeight = own.m_dXTEndLength = 0;
+  }
+  if (s.haveRule) {
+    if (own.m_bFollowCom == 1) {
+      piece.SetBGMode(0);
+      piece.GetBGData()->Reset(OdBGLine::kResetGiven | OdBGLine::kResetEclipse);
+    } else {
+      piece.SetBGMode(s.ruleMode);
+      if (s.ruleMode == 1) piece.SetDibg(own.m_dStartBG, own.m_dEndBG);
+      else if (s.ruleMode == 2) piece.SetDingbg(own.m_dStartBG, own.m_dEndBG);
+    }
+  }
+  piece.SetGongGao(own.m_dGongGao);
+  piece.SetXTinfo(own.m_nXTType, own.m_dXTStartHeight, own.m_dXTStartLength, own.m_dXTEndHeight, own.m_dXTEndLength);
+  if (own.m_nXTType) piece.SetLiangType(piece.GetLiangType() | CKxAcLiang::LT_XTLIANG);
+}
+
+// A piece of p along part, made with all it takes over from p, its centre line as made in out.
+// The update of the creation places the text by the piece's elevations; where an earlier step of
+// that update gave up (a beam laid along walls with no wall), the text is placed all the same.
+bool makePiece(const Source& s, const CGeBorder& part, Piece& out) {
+  AcDbObjectId piece;
+  if (!CreateLiangEnt(s.comId, part.GetPointBegin(), part.GetPointEnd(), part.GetBulge(),
+                      [&s](CKxAcLiang& beam) { takeOver(beam, s); }, piece))
+    return false;
+  out.id = piece;
+  bool placed = true;
+  {
+    TKxAcDbOpenAcTion<CKxAcOneLineEnt> made(piece, AcDb::kForRead, __FILE__, __LINE__);
+    if (made) {
+      out.border = made->GetBorder();
+      out.border.SetAttachObj(piece);
+      placed = made->GetTextPos() != AcGePoint3d::kOrigin;
+    }
+  }
+  if (!placed) CCompLogicLiang::Instance()->UpdateTextOffset(piece);
+  return true;
+}
+
+// Whether e's centre line takes a part off p's, with what is left of p's in rest. Only geometry:
+// it is asked first, as most beams near one another merely meet.
+bool takesPart(const CGeBorder& pb, const CGeBorder& eb, CArray<CGeBorder>& rest) {
+  // Most neighbours lie off the line: what they would leave is the whole line, which takes
+  // nothing, so the subtraction is not made for them. (Only for a finite line longer than the
+  // tolerance: a shorter one would be dropped whole.)
+  const AcGePoint3d b = pb.GetPointBegin(), e = pb.GetPointEnd();
+  if (!pb.IsNull() && std::isfinite(b.x + b.y + b.z + e.x + e.y + e.z + pb.GetBulge()) && pb.GetLength() > kOverlapTol &&
+      !CGeLineOpr::CoversPart(pb, eb, kOverlapTol))
+    return false;
+  if (!CGeLineOpr::Subtract(pb, eb, rest, kOverlapTol)) return false;
+  if (rest.GetSize() != 1) return true;
+  // What nothing covers comes back as a copy of the line. For a straight line with finite ends
+  // that is equal at once: every distance IsEqual measures is 0.
+  const CGeBorder& r = rest[0];
+  const AcGePoint3d rb = r.GetPointBegin(), re = r.GetPointEnd();
+  if (r.GetBulge() == 0 && pb.GetBulge() == 0 && rb.x == b.x && rb.y == b.y && re.x == e.x && re.y == e.y &&
+      std::isfinite(b.x + e.x) && std::isfinite(b.y + e.y))
+    return false;
+  return !r.IsEqual(pb, kOverlapTol);
+}
 
 // What e does to p, given what takesPart left of p's centre line pb: 0 when p cannot be cut; 1
 // when p is to go, with the beams that replace it appended to pieces (none when e covers it),
@@ -149,27 +230,23 @@ struct Piece {
 int cutBy(AcDbObjectId p, const CGeBorder& pb, const CArray<CGeBorder>& rest, std::vector<Piece>& pieces) {
   if (IsArchLiangById(p)) return 0;
   if (rest.GetSize() == 0) return 1;
-  int comId = -1;
-  if (!GetLiangComId(p, comId)) return 0;
-  CKXLiangEnt record;
-  record.GetFromLiang(p);
+  Source source;
+  if (!readSource(p, pb, source)) return 0;
   AcArray<AcDbObjectId> made;
+  const size_t first = pieces.size();
   for (int i = 0; i < static_cast<int>(rest.GetSize()); ++i) {
     if (rest[i].IsNull()) continue;
-    AcDbObjectId piece;
-    if (!CreateLiangEnt(comId, rest[i].GetPointBegin(), rest[i].GetPointEnd(), rest[i].GetBulge(), piece)) {
+    Piece piece;
+    if (!makePiece(source, rest[i], piece)) {
       // A part that cannot be a beam would be lost with p: p stays whole instead.
       KxFun::ent::Erase(made);
+      pieces.resize(first);
       return 0;
     }
-    made.append(piece);
-    CCompLogicLiang::Instance()->CopyLiangProp(piece, p);
+    made.append(piece.id);
+    pieces.push_back(piece);
   }
   if (made.isEmpty()) return 0;
-  for (const AcDbObjectId& piece : made) {
-    pieces.push_back({piece, CGeLineOpr::CreateBorder(piece)});
-    carryRecord(record, pb, piece, pieces.back().border);
-  }
   CCompLogicLiang::Instance()->UpdateDJLinks(p, made);
   return 1;
 }

@@ -120,12 +120,24 @@ double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id, std::optional<int> 
   return logic.GetTextOffset(-len / 3, len / 3, start);
 }
 
+// textOffsetOf read from the beam held open. Not for a lintel: its elevation may come from its
+// opening, which opens the lintel again.
+double textOffsetIn(CCompLogicLiang& logic, const CKxAcLiang& beam, AcDbObjectId id, int comId) {
+  CKXLiangEnt record;
+  record.GetFromLiang(beam);
+  double start = 0, end = 0;
+  if (!logic.GetBG(record, id, comId, start, end)) start = end = 0;
+  const CGeBorder border = beam.GetBorder();
+  const double len = border.IsNull() ? 0 : border.GetLength();
+  return logic.GetTextOffset(-len / 3, len / 3, start);
+}
+
 }  // namespace
 
 int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
   (void)reserved;
   int comId = -1;
-  GetLiangComId(id, comId);
+  const bool isBeam = GetLiangComId(id, comId) != 0;
   const int type = comTypeOf(comId);
   int ok = 1;
 
@@ -142,21 +154,43 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
     }
   }
   if (ok && (flags & kUpdSize)) ok = type == kTypeGuoLiang ? UpdateSizeInfo_GL(id) : UpdateSizeInfo(id);
-  if (ok && (flags & kUpdName)) ok = UpdateName(id);
-  if (ok && (flags & kUpdTextPos)) ok = UpdateTextOffset(id);
 
+  // The name, the text position and the display go to the beam in one write, as in the batch:
+  // attaching and sizing leave the beam's component as it was, and what each of the three reads
+  // (the component's name, the elevations, the centre line and left width) none of them changes.
+  // What does not open as a beam would not open for that write either.
+  if (!isBeam) return 0;
+  CString name, text;
+  const bool naming = ok && (flags & kUpdName);
+  if (naming) {
+    ok = CYvComponentManager::Instance()->GetComName(comId, name);
+    if (ok) text = BatchAnswers::GetJZBZInfo(comId);
+  }
+  const bool placing = ok && (flags & kUpdTextPos);
+  // A lintel's text offset is read before the write, as in the batch.
+  const bool placeBefore = placing && type == kTypeGuoLiang;
+  double offset = 0;
+  if (placeBefore) offset = textOffsetOf(*this, id, comId);
   int display = 0;
   const int found = layerDisplayFlags(type, display);
-  if (!found) return 0;
+  std::vector<BatchBeam> beams(1);
   {
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) return 0;
+    if (naming && ok) {
+      beam->SetName(name);
+      beam->SetJZBZ(text);
+      beam->Invalidate();
+    }
+    if (placing && !placeBefore) offset = textOffsetIn(*this, *beam, id, comId);
+    if (placing) beam->InitTextPosition(offset);
+    if (!found) return 0;
     beam->Invalidate();
     beam->SetShowInfo(display);
+    beams[0].comId = comId;
+    beams[0].mayBeGrouped = !beam->persistentReactorIds().empty();
   }
-  AcArray<AcDbObjectId> one;
-  one.append(id);
-  UpdateZZKuaWidth(one);
+  zzKuaWidth(AcArray<AcDbObjectId>{id}, beams);
   return found;
 }
 
@@ -189,6 +223,11 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
 
   int result = 1;
   std::map<int, std::pair<bool, int>> displayOf;
+  struct ComTexts {
+    int named = 0;
+    CString name, text;
+  };
+  std::map<int, ComTexts> textsOf;
   for (int i = 0; i < ids.length(); ++i) {
     const AcDbObjectId id = ids[i];
     // Not a beam when the batch began (attaching, haunch records and sizes erase none).
@@ -199,9 +238,17 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     if (flags & kUpdSize) ok = type == kTypeGuoLiang ? UpdateSizeInfo_GL(id) : UpdateSizeInfo(id);
     // The name, the text position and the display go to the beam in one write: what each step
     // reads (the component's name, the elevations, the centre line) none of them changes.
-    CString name;
+    // Components do not change in a batch: each one's name and text are read once.
+    auto texts = textsOf.find(comId);
+    if (texts == textsOf.end()) {
+      ComTexts t;
+      t.named = CYvComponentManager::Instance()->GetComName(comId, t.name);
+      t.text = BatchAnswers::GetJZBZInfo(comId);
+      texts = textsOf.emplace(comId, std::move(t)).first;
+    }
+    const CString& name = texts->second.name;
     const bool naming = ok && (flags & kUpdName);
-    if (naming) ok = CYvComponentManager::Instance()->GetComName(comId, name);
+    if (naming) ok = texts->second.named;
     const bool placing = ok && (flags & kUpdTextPos);
     // A lintel's elevation may come from its opening, which opens the lintel again: its text
     // offset is read before the write. Every other beam's comes from the beam held open below.
@@ -221,7 +268,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     const int display = entry->second.second;
     if (!shown) result = 0;
     if (!(naming && ok) && !placing && !shown) continue;
-    const CString text = BatchAnswers::GetJZBZInfo(comId);
+    const CString& text = texts->second.text;
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) continue;
     beams[static_cast<size_t>(i)].mayBeGrouped = !beam->persistentReactorIds().empty();
@@ -229,15 +276,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
       beam->SetName(name);
       beam->SetJZBZ(text);
     }
-    if (placing && !placeBefore) {
-      CKXLiangEnt record;
-      record.GetFromLiang(*beam);
-      double start = 0, end = 0;
-      if (!GetBG(record, id, comId, start, end)) start = end = 0;
-      const CGeBorder border = beam->GetBorder();
-      const double len = border.IsNull() ? 0 : border.GetLength();
-      offset = GetTextOffset(-len / 3, len / 3, start);
-    }
+    if (placing && !placeBefore) offset = textOffsetIn(*this, *beam, id, comId);
     if (placing) beam->InitTextPosition(offset);
     if ((naming && ok) || shown) beam->Invalidate();
     if (shown) {

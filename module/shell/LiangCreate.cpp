@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "KxAcEntBase/KxAcAnLiang.h"
 #include "KxAcEntBase/KxAcGuoLiang.h"
@@ -112,10 +113,10 @@ void UpdateNewLiangFromDb(AcDbObjectId id, AcDbObjectId wall) {
   CCompLogicLiang::Instance()->UpdateFromDb(id, flags, 0);
 }
 
-// Steps shared by both creation paths: checks, construction, component, layer, append. The new
-// beam is closed on success.
+// Steps shared by both creation paths: checks, construction, component, layer, the section
+// (what prepare gives the beam when it is given), append. The new beam is closed on success.
 int buildLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, AcDbObjectId& id,
-               AcDbObjectId& wall) {
+               AcDbObjectId& wall, const std::function<void(CKxAcLiang&)>& prepare = nullptr) {
   YvPubCls::GjLayerParam_T layer;
   if (!CComsService::GetGjLayerParamByComId(comId, layer, -1000)) return 0;
   int type = CYvComponentManager::Instance()->GetComType(comId);
@@ -130,8 +131,11 @@ int buildLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, doub
   }
   KxLayer::SetLayer(liang, layer.m_strLayerName.GetString(), layer.m_color.colorIndex());
   // The beam takes its final section before it goes into the drawing, so that it enters the
-  // spatial index with its final box; the size step after finds it so and changes nothing.
-  presetSection(*liang, comId, type, wall);
+  // spatial index with its final box; the size step after finds it so and changes nothing. A
+  // beam that stands for another takes that one's section from prepare instead; its wall, if it
+  // rests on one, is then found by the update's attach step.
+  if (prepare) prepare(*liang);
+  else presetSection(*liang, comId, type, wall);
   AcDbObjectId newId;
   if (!CGUtilDb::append(liang, newId)) {
     delete liang;
@@ -209,8 +213,13 @@ CKxAcLiang* NewLiangOfComType(int comType, const AcGePoint3d& begin, const AcGeP
 }
 
 int CreateLiangEnt(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, AcDbObjectId& id) {
+  return CreateLiangEnt(comId, begin, end, bulge, nullptr, id);
+}
+
+int CreateLiangEnt(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge,
+                   const std::function<void(CKxAcLiang&)>& prepare, AcDbObjectId& id) {
   AcDbObjectId newId, wall;
-  if (!buildLiang(comId, begin, end, bulge, newId, wall)) return 0;
+  if (!buildLiang(comId, begin, end, bulge, newId, wall, prepare)) return 0;
   id = newId;
   UpdateNewLiangFromDb(newId, wall);
   return 1;

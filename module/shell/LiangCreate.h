@@ -7,6 +7,8 @@
 // counter-clockwise seen from +Z). Begin and end must lie at least kMinLiangLength apart (exactly
 // that length is accepted), measured straight whatever the bulge.
 #pragma once
+#include <functional>
+
 #include "KxLogicKernel/YvPubCls.h"
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
@@ -32,6 +34,14 @@ CKxAcLiang* NewLiangOfComType(int comType, const AcGePoint3d& begin, const AcGeP
 // kMinLiangLength apart (or not finite), a type without a beam class. A component the entity
 // refuses, or an append that fails, deletes the entity.
 int CreateLiangEnt(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, AcDbObjectId& id);
+// As CreateLiangEnt for a beam that stands for another, with prepare run on the new beam before
+// it goes into the drawing (its component and layer set): prepare gives it its section in place
+// of the component's, and what else it takes over (flags, a layer, a record of elevations), all
+// there for the update from the project database that follows, which sizes, names and places the
+// beam as for any new one (a beam that rests on a wall finds it in the update's attach step).
+// prepare keeps the component and the centre line.
+int CreateLiangEnt(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, double bulge,
+                   const std::function<void(CKxAcLiang&)>& prepare, AcDbObjectId& id);
 int CreateLineLiang(int comId, const AcGePoint3d& begin, const AcGePoint3d& end, AcDbObjectId& id);
 // Always the arc that runs counter-clockwise from begin to end about the centre (seen from +Z):
 // the centre only fixes the sense; the two points and the resulting bulge fix the arc. A centre

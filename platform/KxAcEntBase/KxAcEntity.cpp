@@ -8,7 +8,7 @@
 
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 #include "arx/gi/WorldDraw.h"
 #include "KxAcEntBase/WriteOpen.h"
 
@@ -16,32 +16,39 @@ ACRX_DEFINE_MEMBERS(CKxAcEntity, AcDbEntity, L"KXACENTITY")
 
 namespace {
 
-// Each component's entities (those without a component are not listed). Never deleted:
-// entities may outlive everything else at exit.
-std::unordered_map<int, std::unordered_set<CKxAcEntity*>>& byComponent() {
-  static auto* all = new std::unordered_map<int, std::unordered_set<CKxAcEntity*>>();
+// Each component's entities (those without a component are not listed), each at the place it
+// keeps. Never deleted: entities may outlive everything else at exit.
+std::unordered_map<int, std::vector<CKxAcEntity*>>& byComponent() {
+  static auto* all = new std::unordered_map<int, std::vector<CKxAcEntity*>>();
   return *all;
-}
-
-void unlist(CKxAcEntity* e, int comId) {
-  if (comId == -1) return;
-  auto it = byComponent().find(comId);
-  if (it == byComponent().end()) return;
-  it->second.erase(e);
-  if (it->second.empty()) byComponent().erase(it);
 }
 
 }  // namespace
 
 CKxAcEntity::CKxAcEntity() = default;
 
-CKxAcEntity::~CKxAcEntity() { unlist(this, comId_); }
+CKxAcEntity::~CKxAcEntity() { unlist(); }
+
+void CKxAcEntity::unlist() {
+  if (comId_ == -1) return;
+  auto it = byComponent().find(comId_);
+  if (it == byComponent().end()) return;
+  std::vector<CKxAcEntity*>& list = it->second;
+  // The last one takes this one's place.
+  list[comSlot_] = list.back();
+  list[comSlot_]->comSlot_ = comSlot_;
+  list.pop_back();
+  if (list.empty()) byComponent().erase(it);
+}
 
 void CKxAcEntity::takeComId(int comId) {
   if (comId == comId_) return;
-  unlist(this, comId_);
+  unlist();
   comId_ = comId;
-  if (comId_ != -1) byComponent()[comId_].insert(this);
+  if (comId_ == -1) return;
+  std::vector<CKxAcEntity*>& list = byComponent()[comId_];
+  comSlot_ = list.size();
+  list.push_back(this);
 }
 
 void CKxAcEntity::EntitiesOfComponent(int comId, std::vector<CKxAcEntity*>& out) {

@@ -85,8 +85,10 @@ class CKxAcEntity : public AcDbEntity {
  private:
   // Gives the entity the component, moving it in the lists of EntitiesOfComponent.
   void takeComId(int comId);
+  void unlist();
 
   int comId_ = -1;
+  size_t comSlot_ = 0;  // the entity's place in its component's list
   std::wstring name_, jzbz_;
   AcGePoint3d textPos_;
   bool mirror_ = false;

@@ -139,6 +139,16 @@ int CGeLineOpr::Subtract(const CGeBorder& a, const CArray<CGeBorder>& cutters, C
   return subtract(a, cutters.GetData(), cutters.GetSize(), out, tol);
 }
 
+int CGeLineOpr::CoversPart(const CGeBorder& a, const CGeBorder& cutter, double tol) {
+  if (a.IsNull()) return 0;
+  const double len = a.GetLength();
+  Stretches covers;
+  coverOf(a, cutter, tol, covers);
+  for (const auto& c : covers)
+    if ((c.second - c.first) * len > tol) return 1;
+  return 0;
+}
+
 int CGeLineOpr::GetBorderInsectPt(const CArray<CGeBorder>& borders, AcArray<AcGePoint3d>& points, AcArray<AcGeVector3d>& vectors,
                                   int withEnds, int extend) {
   if (extend != 0) return 0;

@@ -40,6 +40,9 @@ class CGeLineOpr {
   // leaves a whole.
   static int Subtract(const CGeBorder& a, const CGeBorder& cutter, CArray<CGeBorder>& out, double tol);
   static int Subtract(const CGeBorder& a, const CArray<CGeBorder>& cutters, CArray<CGeBorder>& out, double tol);
+  // Whether the cutter covers a stretch of a longer than tol, as Subtract counts covers: 0 means
+  // that Subtract(a, cutter) leaves a whole (or, a not longer than tol, drops it). 0 for a null a.
+  static int CoversPart(const CGeBorder& a, const CGeBorder& cutter, double tol);
   // The crossings among the borders: for each border in order, the points where it meets each
   // other border (touching counts; withEnds 0 leaves out points at its own two ends), each with
   // that border's unit direction of travel there. A crossing of two borders thus comes twice,

@@ -14,8 +14,10 @@
 #include "KxAcEntBase/KxAcLiang.h"
 #include "KxAcEntBase/KxAcLiangZZ.h"
 #include "KxAcEntBase/KxAcQuanLiang.h"
+#include "KxAcEntBase/KxAcWall.h"
 #include "KxArxBase/TKxAcDbOpenAcTion.h"
 #include "KxArxBase/KxFunEnt.h"
+#include "KxArxBase/KxFunHandle.h"
 #include "KxLogicKernel/FloorEntityOps.h"
 #include "KxLogicKernel/GeLineOpr.h"
 #include "KxProjectDb/ProjectData.h"
@@ -24,6 +26,7 @@
 #include "kernel/PTLiangOpBase.h"
 #include "logic/CompLogicLiang.h"
 #include "shell/KXLiangEnt.h"
+#include "testkit/FloorBuilder.h"
 #include "testkit/ProjectBuilder.h"
 
 namespace {
@@ -311,6 +314,44 @@ TEST_F(Overlap, TheEarlierBeamOfAListGivesWay) {
       EXPECT_NEAR(p->GetLength(), 3000, 1e-6);
     }
     EXPECT_EQ(pieces, 1) << aFirst;
+  }
+}
+
+// The pieces of a ring beam laid along walls rest on the wall under them as a new ring beam does:
+// the record names the wall and the section takes the wall's width. A piece with no wall under
+// it cannot be sized or named, yet its text is placed all the same.
+TEST_F(Overlap, PiecesOfARingBeamAlongWallsRestOnTheirWall) {
+  testkit::FloorSpec layout;
+  layout.baysX = layout.baysY = 1;
+  layout.openings = false;
+  testkit::buildFloor(db_, layout);
+  const int ring = testkit::ids::kRingBeamAlongWalls;
+  for (const double y : {0.0, -3000.0}) {
+    add(ring, 4000, y, 6000, y);
+    AcDbObjectId id = add(ring, 0, y, 6000, y);
+    AcArray<AcDbObjectId> kept;
+    logic().CutOverlapLiang(id, kept);
+    ASSERT_EQ(kept.length(), 1) << y;
+    ASSERT_NE(kept[0], id) << y;
+    CKXLiangEnt record;
+    record.ReadXData(kept[0]);
+    AcDbObjectId wall;
+    KxFun::cad::Handle2Id(&db_, record.m_hQiang, wall);
+    BeamOpen piece(kept[0], AcDb::kForRead, __FILE__, __LINE__);
+    ASSERT_TRUE(piece);
+    EXPECT_NEAR(piece->GetLength(), 4000, 1e-6) << y;
+    EXPECT_NE(piece->GetTextPos(), AcGePoint3d::kOrigin) << y;
+    if (y == 0) {
+      TKxAcDbOpenAcTion<CKxAcWall> w(wall, AcDb::kForRead, __FILE__, __LINE__);
+      ASSERT_TRUE(w);
+      EXPECT_NEAR(w->GetBeginPoint().y, 0, 1e-6);
+      EXPECT_NEAR(w->GetEndPoint().y, 0, 1e-6);
+      EXPECT_EQ(piece->GetWidth(), 240);
+      EXPECT_FALSE(piece->GetName().empty());
+    } else {
+      EXPECT_TRUE(wall.isNull());
+      EXPECT_TRUE(piece->GetName().empty());
+    }
   }
 }
 

@@ -112,3 +112,39 @@ TEST(Subtract, ArcsOnOneCircle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether Subtract leaves a whole: a alone, as it was.
+bool leftWhole(const CGeBorder& a, const CGeBorder& k) {
+  CArray<CGeBorder> rest;
+  CGeLineOpr::Subtract(a, k, rest, kTol);
+  return rest.GetSize() == 1 && rest[0].GetPointBegin() == a.GetPointBegin() && rest[0].GetPointEnd() == a.GetPointEnd() &&
+         rest[0].GetBulge() == a.GetBulge();
+}
+
+TEST(Subtract, CoversPartAgreesWithWhatSubtractLeaves) {
+  const CGeBorder line(P(0, 0), P(6000, 0)), slant(P(0, 0), P(4000, 3000)), quarter = arc(0, 90);
+  struct Case {
+    const char* name;
+    CGeBorder a, k;
+  } cases[] = {
+      {"half", line, CGeBorder(P(3000, 0), P(9000, 0))},
+      {"end_to_end", line, CGeBorder(P(6000, 0), P(9000, 0))},
+      {"cover_within_tolerance", line, CGeBorder(P(5999.5, 0), P(9000, 0))},
+      {"crossing", line, CGeBorder(P(3000, -3000), P(3000, 3000))},
+      {"perpendicular_at_the_end", line, CGeBorder(P(6000, -3000), P(6000, 3000))},
+      {"parallel_within_tolerance", line, CGeBorder(P(1000, 0.5), P(2000, 0.5))},
+      {"parallel_beside", line, CGeBorder(P(0, 200), P(6000, 200))},
+      {"slant_on_its_line", slant, CGeBorder(P(2000, 1500), P(8000, 6000))},
+      {"slant_off_its_line", slant, CGeBorder(P(2000, 1502), P(8000, 6002))},
+      {"arc_on_its_circle", quarter, arc(45, 135)},
+      {"arc_on_another_circle", quarter, CGeBorder(P(3100, 0), P(0, 3100), std::tan(kPi / 8))},
+      {"line_against_arc", quarter, CGeBorder(P(3000, 0), P(0, 3000))},
+      {"null_cutter", line, CGeBorder()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CGeLineOpr::CoversPart(c.a, c.k, kTol) != 0, !leftWhole(c.a, c.k)) << c.name;
+  EXPECT_EQ(CGeLineOpr::CoversPart(CGeBorder(), line, kTol), 0) << "null piece";
+}
+
+}  // namespace
