@@ -10,6 +10,7 @@
 #include "mfc/CArray.h"
 
 class AcDbDatabase;
+class AcDbObject;
 class AcDbExtents;
 class CFastBG;
 class AcGePlane;
@@ -72,7 +73,9 @@ class CCompLogicLiang {
   // GetBG for a beam whose component has been read already.
   int GetBG(AcDbObjectId id, int comId, double& start, double& end);
   // GetBG with the beam's record read already (GetFromLiang).
-  int GetBG(const CKXLiangEnt& record, AcDbObjectId id, int comId, double& start, double& end);
+  // held: the beam, held open by the caller, from which a lintel's stored opening is read when
+  // its elevation comes from the opening.
+  int GetBG(const CKXLiangEnt& record, AcDbObjectId id, int comId, double& start, double& end, const AcDbObject* held = nullptr);
   // Tops: GetBG plus the beam's height for the bottom-referenced types; a failed GetBG leaves the
   // caller's values (plus the height for those types).
   void GetDingBG(AcDbObjectId id, double& start, double& end);
@@ -100,6 +103,8 @@ class CCompLogicLiang {
   // and whose outline the lintel's centre line crosses in exactly two points (points within 1.0
   // count once; touching counts). 0 when the id is no lintel or no opening qualifies.
   int GetOpeningTopBG(AcDbObjectId id, double& top);
+  // The same with the lintel's database and stored record read already.
+  int GetOpeningTopBG(AcDbObjectId id, AcDbDatabase* db, const CKXLiangEnt& stored, double& top);
 
   // Update from the project database (CompLogicLiang_Update.cpp). Flag bits: 8 attached wall or
   // opening, 1 size, 2 name, 4 text position, always run in that order, each only while every

@@ -56,7 +56,7 @@ int CCompLogicLiang::GetBG(AcDbObjectId id, int comId, double& start, double& en
   return GetBG(rec, id, comId, start, end);
 }
 
-int CCompLogicLiang::GetBG(const CKXLiangEnt& rec, AcDbObjectId id, int comId, double& start, double& end) {
+int CCompLogicLiang::GetBG(const CKXLiangEnt& rec, AcDbObjectId id, int comId, double& start, double& end, const AcDbObject* held) {
   const int type = CYvComponentManager::Instance()->GetComType(comId);
   if (rec.m_bFollowCom == 0) {
     start = rec.m_dStartBG;
@@ -82,7 +82,14 @@ int CCompLogicLiang::GetBG(const CKXLiangEnt& rec, AcDbObjectId id, int comId, d
       return 0;
     if (text == L"$qdkdbg") {
       double top = 0;
-      const int found = GetOpeningTopBG(id, top);
+      int found = 0;
+      if (held) {
+        CKXLiangEnt stored;
+        stored.ReadXData(*held);
+        found = GetOpeningTopBG(id, held->database(), stored, top);
+      } else {
+        found = GetOpeningTopBG(id, top);
+      }
       start = end = found ? top : 0;
       return found;
     }
@@ -181,6 +188,10 @@ int CCompLogicLiang::GetOpeningTopBG(AcDbObjectId id, double& top) {
   }
   CKXLiangEnt rec;
   rec.ReadXData(id);
+  return GetOpeningTopBG(id, db, rec, top);
+}
+
+int CCompLogicLiang::GetOpeningTopBG(AcDbObjectId id, AcDbDatabase* db, const CKXLiangEnt& rec, double& top) {
   AcDbObjectId stored;
   if (KxFun::cad::Handle2Id(db, rec.m_hDWH, stored) && KxFun::ent::IsObjectValid(stored))
     return BGOpr::GetDingBG(stored, top, 0) ? 1 : 0;

@@ -165,18 +165,7 @@ void takeOver(CKxAcLiang& piece, const Source& s) {
     own.m_nXTType &= ~kCantileverEnd;
     own.m_dXTEndHeight = own.m_dXTEndLength = 0;
   }
-  if (s.haveRule) {
-    if (own.m_bFollowCom == 1) {
-      piece.SetBGMode(0);
-      piece.GetBGData()->Reset(OdBGLine::kResetGiven | OdBGLine::kResetEclipse);
-    } else {
-      piece.SetBGMode(s.ruleMode);
-      if (s.ruleMode == 1) piece.SetDibg(own.m_dStartBG, own.m_dEndBG);
-      else if (s.ruleMode == 2) piece.SetDingbg(own.m_dStartBG, own.m_dEndBG);
-    }
-  }
-  piece.SetGongGao(own.m_dGongGao);
-  piece.SetXTinfo(own.m_nXTType, own.m_dXTStartHeight, own.m_dXTStartLength, own.m_dXTEndHeight, own.m_dXTEndLength);
+  own.SetToLiang(piece, s.haveRule, s.ruleMode);
   if (own.m_nXTType) piece.SetLiangType(piece.GetLiangType() | CKxAcLiang::LT_XTLIANG);
 }
 

@@ -120,16 +120,25 @@ double textOffsetOf(CCompLogicLiang& logic, AcDbObjectId id, std::optional<int> 
   return logic.GetTextOffset(-len / 3, len / 3, start);
 }
 
-// textOffsetOf read from the beam held open. Not for a lintel: its elevation may come from its
-// opening, which opens the lintel again.
-double textOffsetIn(CCompLogicLiang& logic, const CKxAcLiang& beam, AcDbObjectId id, int comId) {
+// textOffsetOf read from the beam held open. A lintel's elevation may come from its opening,
+// found by its stored record (withStored: read from the beam held open when it is needed); where
+// the record names none, the search reads the lintel again, so a lintel is held open for read
+// only.
+double textOffsetIn(CCompLogicLiang& logic, const CKxAcLiang& beam, AcDbObjectId id, int comId, bool withStored = false) {
   CKXLiangEnt record;
   record.GetFromLiang(beam);
   double start = 0, end = 0;
-  if (!logic.GetBG(record, id, comId, start, end)) start = end = 0;
+  if (!logic.GetBG(record, id, comId, start, end, withStored ? &beam : nullptr)) start = end = 0;
   const CGeBorder border = beam.GetBorder();
   const double len = border.IsNull() ? 0 : border.GetLength();
   return logic.GetTextOffset(-len / 3, len / 3, start);
+}
+
+// A lintel's text offset, read in one open for read with its stored record.
+double lintelTextOffset(CCompLogicLiang& logic, AcDbObjectId id, int comId) {
+  BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
+  if (!beam) return textOffsetOf(logic, id, comId);
+  return textOffsetIn(logic, *beam, id, comId, true);
 }
 
 }  // namespace
@@ -170,7 +179,7 @@ int CCompLogicLiang::UpdateFromDb(AcDbObjectId id, int flags, int reserved) {
   // A lintel's text offset is read before the write, as in the batch.
   const bool placeBefore = placing && type == kTypeGuoLiang;
   double offset = 0;
-  if (placeBefore) offset = textOffsetOf(*this, id, comId);
+  if (placeBefore) offset = lintelTextOffset(*this, id, comId);
   int display = 0;
   const int found = layerDisplayFlags(type, display);
   std::vector<BatchBeam> beams(1);
@@ -254,7 +263,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     // offset is read before the write. Every other beam's comes from the beam held open below.
     const bool placeBefore = placing && type == kTypeGuoLiang;
     double offset = 0;
-    if (placeBefore) offset = textOffsetOf(*this, id, comId);
+    if (placeBefore) offset = lintelTextOffset(*this, id, comId);
     // A type without a layer entry leaves this beam's display as it was; the beams after it
     // still need their update, so the batch goes on and reports the failure at the end. The
     // project's layer table does not change in a batch: each type's entry is read once.

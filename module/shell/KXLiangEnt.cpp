@@ -127,21 +127,25 @@ int CKXLiangEnt::SetToLiang(AcDbObjectId id) {
 
   TKxAcDbOpenAcTion<CKxAcLiang> beam(id, AcDb::kForWrite, __FILE__, __LINE__);
   if (!beam) return 0;
+  SetToLiang(*beam, haveRule, ruleMode);
+  return haveRule ? 1 : 0;
+}
+
+void CKXLiangEnt::SetToLiang(CKxAcLiang& beam, bool haveRule, int ruleMode) const {
   // Without a rule it is unknown whether the elevations are bottoms or tops, so they stay as
   // they are; the arch rise and the cantilever do not depend on the rule and are kept.
   if (haveRule) {
     if (m_bFollowCom == 1) {
-      beam->SetBGMode(0);
-      beam->GetBGData()->Reset(OdBGLine::kResetGiven | OdBGLine::kResetEclipse);
+      beam.SetBGMode(0);
+      beam.GetBGData()->Reset(OdBGLine::kResetGiven | OdBGLine::kResetEclipse);
     } else {
-      beam->SetBGMode(ruleMode);
-      if (ruleMode == 1) beam->SetDibg(m_dStartBG, m_dEndBG);
-      else if (ruleMode == 2) beam->SetDingbg(m_dStartBG, m_dEndBG);
+      beam.SetBGMode(ruleMode);
+      if (ruleMode == 1) beam.SetDibg(m_dStartBG, m_dEndBG);
+      else if (ruleMode == 2) beam.SetDingbg(m_dStartBG, m_dEndBG);
     }
   }
-  beam->SetGongGao(m_dGongGao);
-  beam->SetXTinfo(m_nXTType, m_dXTStartHeight, m_dXTStartLength, m_dXTEndHeight, m_dXTEndLength);
-  return haveRule ? 1 : 0;
+  beam.SetGongGao(m_dGongGao);
+  beam.SetXTinfo(m_nXTType, m_dXTStartHeight, m_dXTStartLength, m_dXTEndHeight, m_dXTEndLength);
 }
 
 int CKXLiangEnt::WriteXData(AcDbObjectId id) { return writeXData(id, nullptr); }

@@ -65,6 +65,9 @@ class CKXLiangEnt {
   // (the elevations could not be placed). 0, nothing changed, for an id that is no beam or
   // cannot be opened for write. m_nLiangType is not applied.
   int SetToLiang(AcDbObjectId id);
+  // The same onto a beam the caller holds open for write (or is making), with the component's
+  // rule read already (haveRule, and its mode).
+  void SetToLiang(CKxAcLiang& beam, bool haveRule, int ruleMode) const;
   // Links a lintel to the opening that m_hDWH names in its database; nothing for other entities
   // or a handle that names nothing.
   void RelinkLintelOpening(AcDbObjectId id);

@@ -220,6 +220,27 @@ TEST_F(Elevations, ALintelUnderTheOpeningTakesTheOpeningsTop) {
   ASSERT_EQ(logic().GetOpeningTopBG(lintel2, top), 1);
   EXPECT_DOUBLE_EQ(top, 2400);
 
+  // The update places a lintel's text by that elevation, found by the stored opening or by the
+  // search, as the text-position step alone places it.
+  auto textAt = [](AcDbObjectId id) {
+    CKxAcLiang* b = nullptr;
+    EXPECT_EQ(acdbOpenObject(b, id, AcDb::kForRead), Acad::eOk);
+    const AcGePoint3d p = b ? b->GetTextPos() : AcGePoint3d::kOrigin;
+    if (b) b->close();
+    return p;
+  };
+  for (AcDbObjectId id : {lintel, lintel2}) {
+    ASSERT_EQ(logic().UpdateTextOffset(id), 1);
+    const AcGePoint3d alone = textAt(id);
+    CKxAcLiang* b = nullptr;
+    ASSERT_EQ(acdbOpenObject(b, id, AcDb::kForWrite), Acad::eOk);
+    b->SetTextPos(AcGePoint3d::kOrigin);
+    b->close();
+    logic().UpdateFromDb(id, CCompLogicLiang::kUpdTextPos);
+    EXPECT_TRUE(textAt(id).isEqualTo(alone)) << (id == lintel ? "stored opening" : "search");
+    EXPECT_FALSE(alone.isEqualTo(AcGePoint3d::kOrigin));
+  }
+
   // An erased stored opening sends the search to the container too.
   AcDbEntity* ent = nullptr;
   ASSERT_EQ(acdbOpenObject(ent, door, AcDb::kForWrite), Acad::eOk);
