@@ -217,7 +217,25 @@ int GetObjsOfKey(AcDbDatabase* db, const std::vector<AcArray<int>>& groups, std:
     return classMayServe.emplace(cls, may).first->second;
   };
   std::vector<int> asked;
-  for (const AcDbObjectId& id : modelSpace(db)) {
+  // Model space's entities as modelSpace() lists them (the erased ones passed over below). They
+  // lie all over memory: each record, then its object, is fetched some steps before it is read.
+  std::vector<AcDbObjectId> ids;
+  {
+    AcDbBlockTableRecord* ms = nullptr;
+    if (acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return 1;
+    ids = ms->entityIds();
+    ms->close();
+  }
+  constexpr size_t kAhead = 32;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i + 2 * kAhead < ids.size()) __builtin_prefetch(ids[i + 2 * kAhead].stub());
+    if (i + kAhead < ids.size())
+      if (const AcDbStub* stub = ids[i + kAhead].stub(); stub && stub->object) {
+        __builtin_prefetch(stub->object);
+        __builtin_prefetch(reinterpret_cast<const char*>(stub->object) + 64);
+      }
+    if (ids[i].isErased()) continue;
+    const AcDbObjectId& id = ids[i];
     const std::vector<int>* first = &asked;
     if (floorOps) {
       if (!mayServe(id.objectClass())) continue;
