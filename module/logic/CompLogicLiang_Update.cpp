@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,8 @@ void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, const std::vector<B
 }
 
 int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>& beams);
+// RemoveSingleGroups, told by beams (when given) which of the ids the batch saw in no group.
+int removeSingleGroups(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>* beams);
 
 // The plan length of the centre line; 0 when the id gives no border.
 double planLength(AcDbObjectId id) {
@@ -294,7 +297,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     }
   }
   zzKuaWidth(ids, beams);
-  if (flags & kUpdSingleGroups) RemoveSingleGroups(ids);
+  if (flags & kUpdSingleGroups) removeSingleGroups(*this, ids, &beams);
   return result;
 }
 
@@ -390,9 +393,27 @@ int CCompLogicLiang::UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids) {
   return zzKuaWidth(ids, beams);
 }
 
-int CCompLogicLiang::RemoveSingleGroups(const AcArray<AcDbObjectId>& ids) {
+int CCompLogicLiang::RemoveSingleGroups(const AcArray<AcDbObjectId>& ids) { return removeSingleGroups(*this, ids, nullptr); }
+
+namespace {
+
+int removeSingleGroups(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>* beams) {
   AcArray<AcDbObjectId> loose, groups;
-  GroupFun::SortObjects(ids, loose, groups);
+  if (!beams) {
+    GroupFun::SortObjects(ids, loose, groups);
+  } else {
+    // As SortObjects sorts them, without asking the beams the batch saw with no persistent
+    // reactor for a group: they are in none.
+    std::unordered_set<AcDbObjectId> met;
+    for (int i = 0; i < ids.length(); ++i) {
+      AcDbObjectId group;
+      if ((*beams)[static_cast<size_t>(i)].mayBeGrouped && GroupFun::GetGroup(ids[i], group)) {
+        if (met.insert(group).second) groups.append(group);
+      } else {
+        loose.append(ids[i]);
+      }
+    }
+  }
   for (int i = 0; i < groups.length(); ++i) {
     AcArray<AcDbObjectId> members;
     GroupFun::GetObjsInGroup(groups[i], members);
@@ -404,6 +425,8 @@ int CCompLogicLiang::RemoveSingleGroups(const AcArray<AcDbObjectId>& ids) {
     GroupFun::RemoveGroup(groups[i], 0);
     loose.append(members[0]);
   }
-  CutOverlapLiangs(loose);
+  logic.CutOverlapLiangs(loose);
   return 1;
 }
+
+}  // namespace
