@@ -104,6 +104,15 @@ BeamSize sizeOf(const CKxAcLiang& beam) {
 // Width, height and left width from the component (or the host wall's component), written to
 // the beam read as size. keep, when given, receives the beam still open for write (when it was
 // opened), for a caller that writes more to it.
+// The beam for write: the open the caller holds for read, upgraded, or a new open.
+BeamOpen* forWrite(std::optional<BeamOpen>& open, AcDbObjectId id) {
+  if (open && *open) return (*open)->upgradeOpen() == Acad::eOk ? &*open : nullptr;
+  open.emplace(id, AcDb::kForWrite, __FILE__, __LINE__);
+  return *open ? &*open : nullptr;
+}
+
+// keep: where the beam stays open for write afterwards; it may hold the beam open for read
+// already, the open the write then takes over.
 int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamSize& size, std::optional<BeamOpen>* keep = nullptr) {
   std::optional<BeamOpen> local;
   std::optional<BeamOpen>& open = keep ? *keep : local;
@@ -113,8 +122,9 @@ int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamS
 
   if (size.variable) {
     // A section of the beam's own: only the left width follows, centred on the line.
-    BeamOpen& beam = open.emplace(id, AcDb::kForWrite, __FILE__, __LINE__);
-    if (!beam) return 0;
+    BeamOpen* held = forWrite(open, id);
+    if (!held) return 0;
+    BeamOpen& beam = *held;
     beam->SetLeftWidth(beam->GetWidth() / 2);
     initTextPositionIfUnset(*beam);
     beam->Invalidate();
@@ -131,8 +141,9 @@ int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamS
     }
   }
 
-  BeamOpen& beam = open.emplace(id, AcDb::kForWrite, __FILE__, __LINE__);
-  if (!beam) return 0;
+  BeamOpen* held = forWrite(open, id);
+  if (!held) return 0;
+  BeamOpen& beam = *held;
   beam->setWidth(width);
   beam->SetHeight(height);
   // A mirrored straight beam has its section turned over its line; an arc beam's mirror is
@@ -176,8 +187,11 @@ int updateSize(CCompLogicLiang& logic, AcDbObjectId id, StoredHosts& stored, std
   bool ring = false, restsOnWall = false;
   BeamSize size;
   AcDbDatabase* db = nullptr;
+  // The beam stays open from the reading to the writing of its size.
+  std::optional<BeamOpen> local;
+  std::optional<BeamOpen>& open = keep ? *keep : local;
   {
-    BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
+    BeamOpen& beam = open.emplace(id, AcDb::kForRead, __FILE__, __LINE__);
     if (!beam) return 0;
     ring = CKxAcQuanLiang::cast(beam.get()) != nullptr;
     size = sizeOf(*beam);
@@ -211,7 +225,7 @@ int updateSize(CCompLogicLiang& logic, AcDbObjectId id, StoredHosts& stored, std
       host = stored.wallComId(db);
     }
   }
-  return sizeBeam(logic, id, host, size, keep);
+  return sizeBeam(logic, id, host, size, &open);
 }
 
 }  // namespace
