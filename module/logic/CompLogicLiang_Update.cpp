@@ -61,6 +61,9 @@ struct BatchBeam {
   AcRxClass* cls = nullptr;
   std::optional<int> comId;
   bool mayBeGrouped = true;
+  // The centre line as the batch wrote the beam last (lineRead), for the clean-up at its end.
+  CGeBorder line;
+  bool lineRead = false;
 };
 
 // The beams of the ids as the batch begins; haunchRecords: whether any keeps records of
@@ -283,7 +286,11 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     const CString& text = texts->second.text;
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) continue;
-    beams[static_cast<size_t>(i)].mayBeGrouped = !beam->persistentReactorIds().empty();
+    BatchBeam& b = beams[static_cast<size_t>(i)];
+    b.mayBeGrouped = !beam->persistentReactorIds().empty();
+    b.line = beam->GetBorder();
+    b.line.SetAttachObj(id);
+    b.lineRead = true;
     if (naming && ok) {
       beam->SetName(name);
       beam->SetJZBZ(text);
@@ -399,6 +406,9 @@ namespace {
 
 int removeSingleGroups(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>* beams) {
   AcArray<AcDbObjectId> loose, groups;
+  // What the batch read of the loose beams, for the clean-up (none for the others).
+  std::vector<CCompLogicLiang::KnownBeam> read;
+  std::vector<int> readOf;  // for each loose beam, its entry in read, or -1
   if (!beams) {
     GroupFun::SortObjects(ids, loose, groups);
   } else {
@@ -406,11 +416,18 @@ int removeSingleGroups(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids,
     // reactor for a group: they are in none.
     std::unordered_set<AcDbObjectId> met;
     for (int i = 0; i < ids.length(); ++i) {
+      const BatchBeam& b = (*beams)[static_cast<size_t>(i)];
       AcDbObjectId group;
-      if ((*beams)[static_cast<size_t>(i)].mayBeGrouped && GroupFun::GetGroup(ids[i], group)) {
+      if (b.mayBeGrouped && GroupFun::GetGroup(ids[i], group)) {
         if (met.insert(group).second) groups.append(group);
+        continue;
+      }
+      loose.append(ids[i]);
+      if (b.lineRead && b.cls && b.comId) {
+        readOf.push_back(static_cast<int>(read.size()));
+        read.push_back({b.cls, *b.comId, b.line, b.mayBeGrouped});
       } else {
-        loose.append(ids[i]);
+        readOf.push_back(-1);
       }
     }
   }
@@ -423,9 +440,13 @@ int removeSingleGroups(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids,
       if (!beam) continue;
     }
     GroupFun::RemoveGroup(groups[i], 0);
+    // Its group just went: it is read afresh.
     loose.append(members[0]);
   }
-  logic.CutOverlapLiangs(loose);
+  std::vector<const CCompLogicLiang::KnownBeam*> known(static_cast<size_t>(loose.length()), nullptr);
+  for (size_t k = 0; k < readOf.size(); ++k)
+    if (readOf[k] >= 0) known[k] = &read[static_cast<size_t>(readOf[k])];
+  logic.CutOverlapLiangs(loose, known);
   return 1;
 }
 
