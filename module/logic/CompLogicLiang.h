@@ -2,6 +2,8 @@
 // trimming, breaking, joining, grouping, slopes, arches, fold points, elevations and the update
 // from the project database). Its members are split over source files by concern.
 #pragma once
+#include <vector>
+
 #include "arx/AcArray.h"
 #include "arx/db/ObjectId.h"
 #include "arx/ge/Point3d.h"
@@ -10,6 +12,7 @@
 #include "mfc/CArray.h"
 
 class AcDbDatabase;
+class AcRxClass;
 class AcDbObject;
 class AcDbExtents;
 class CFastBG;
@@ -446,6 +449,17 @@ class CCompLogicLiang {
   // CutOverlapLiang for each id that is still valid, in list order: of two overlapping beams of
   // the list, the earlier one gives way to the later one.
   void CutOverlapLiangs(AcArray<AcDbObjectId>& ids);
+  // What a batch has read of a beam as it stands, for its clean-up: its class, component and
+  // centre line, and whether it has persistent reactors (a group's member has its group among
+  // them). The clean-up changes no existing beam, so what was read before it stays true.
+  struct KnownBeam {
+    AcRxClass* cls = nullptr;
+    int comId = -1;
+    CGeBorder border;
+    bool mayBeGrouped = true;
+  };
+  // CutOverlapLiangs with known[i] read already for ids[i] (null: read afresh).
+  void CutOverlapLiangs(AcArray<AcDbObjectId>& ids, const std::vector<const KnownBeam*>& known);
   // Whether an existing beam e and a piece p may cut each other: CanCutEachOther of their
   // component types (-1 when unreadable), and the same level (IsSameLevelLiang).
   int CanCutEachOtherById(AcDbObjectId e, AcDbObjectId p);

@@ -9,13 +9,6 @@
 #include <unordered_set>
 #include <vector>
 
-#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
-#define BOOST_ALLOW_DEPRECATED_HEADERS
-#endif
-#include <boost/geometry.hpp>
-#include <boost/geometry/index/rtree.hpp>
-#include <boost/iterator/function_output_iterator.hpp>
-
 #include "KxAcEntBase/KxAcDwhEnt.h"
 #include "KxAcEntBase/KxAcJieYe.h"
 #include "KxAcEntBase/KxAcLiang.h"
@@ -124,9 +117,9 @@ void appendSegments(const AcDbPolyline& pl, AcDbObjectId attach, int tag, CArray
 int halfWidthTag(AcDbObjectId wall) {
   int comId = -1;
   if (!YvPubFun::GetComIdFromObjId(wall, comId)) return 0;
-  CString text;
-  if (!BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text)) return 0;
-  const double half = _wtof(text.GetString()) / 2.0;
+  double width = 0;
+  if (!BatchAnswers::GetComAttributeReal(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, width)) return 0;
+  const double half = width / 2.0;
   if (!std::isfinite(half) || std::fabs(half) > 1e9) return 0;
   return static_cast<int>(half);
 }
@@ -185,12 +178,146 @@ class ListIndex {
   std::unordered_map<AcDbObjectId, int> index_;
 };
 
+// Plan boxes (closed: boxes that touch meet) in a grid of equal cells over all of them, each box
+// listed in every cell it covers, so that the grid is made in one pass and a small window looks
+// at the few cells it covers. A box that would cover very many cells stands in a list of its own
+// that every window looks through.
+class BoxGrid {
+ public:
+  struct Box {
+    double x0, y0, x1, y1;
+    bool meets(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+  };
+
+  // The boxes (finite, minimum before maximum) are the items 0, 1, ... in their order.
+  explicit BoxGrid(std::vector<Box> boxes) : boxes_(std::move(boxes)), seen_(boxes_.size(), 0) {
+    if (boxes_.empty()) return;
+    Box all = boxes_[0];
+    for (const Box& b : boxes_) all = Box{std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+    x0_ = all.x0;
+    y0_ = all.y0;
+    // About one cell per box over the extents, and never more cells than a few per box; extents
+    // too wide to measure make one cell.
+    const double w = all.x1 - all.x0, h = all.y1 - all.y0, n = static_cast<double>(boxes_.size());
+    nx_ = ny_ = 1;
+    if (std::isfinite(w) && std::isfinite(h)) {
+      cell_ = std::sqrt(w * h / n);
+      if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = std::max(w, h) / n;
+      if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1;
+      while (cellsAlong(w) * cellsAlong(h) > 4 * n + 16) cell_ *= 2;
+      nx_ = static_cast<int>(cellsAlong(w));
+      ny_ = static_cast<int>(cellsAlong(h));
+    }
+    // Each cell's items stand together: counted first, then placed.
+    start_.assign(static_cast<size_t>(nx_) * ny_ + 1, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<int> at;
+      if (pass == 1) {
+        for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+        items_.resize(static_cast<size_t>(start_.back()));
+        at.assign(start_.begin(), start_.end() - 1);
+      }
+      for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
+        int ix0, iy0, ix1, iy1;
+        cellsOf(boxes_[static_cast<size_t>(i)], ix0, iy0, ix1, iy1);
+        if (static_cast<double>(ix1 - ix0 + 1) * (iy1 - iy0 + 1) > kWideCells) {
+          if (pass == 0) wide_.push_back(i);
+          continue;
+        }
+        for (int y = iy0; y <= iy1; ++y)
+          for (int x = ix0; x <= ix1; ++x) {
+            const size_t c = static_cast<size_t>(y) * nx_ + x;
+            if (pass == 0) ++start_[c + 1];
+            else items_[static_cast<size_t>(at[c]++)] = i;
+          }
+      }
+    }
+  }
+
+  // Calls f(item, box) once for every item whose box meets the window.
+  template <class F>
+  void query(const Box& window, F&& f) {
+    if (boxes_.empty()) return;
+    if (++stamp_ == 0) {
+      std::fill(seen_.begin(), seen_.end(), 0u);
+      stamp_ = 1;
+    }
+    auto visit = [&](int i) {
+      if (seen_[static_cast<size_t>(i)] == stamp_) return;
+      seen_[static_cast<size_t>(i)] = stamp_;
+      if (boxes_[static_cast<size_t>(i)].meets(window)) f(i, boxes_[static_cast<size_t>(i)]);
+    };
+    int ix0, iy0, ix1, iy1;
+    cellsOf(window, ix0, iy0, ix1, iy1);
+    for (int y = iy0; y <= iy1; ++y)
+      for (int x = ix0; x <= ix1; ++x) {
+        const size_t c = static_cast<size_t>(y) * nx_ + x;
+        for (int k = start_[c]; k < start_[c + 1]; ++k) visit(items_[static_cast<size_t>(k)]);
+      }
+    for (int i : wide_) visit(i);
+  }
+
+ private:
+  static constexpr double kWideCells = 64;
+
+  double cellsAlong(double extent) const { return std::floor(extent / cell_) + 1; }
+  // The cell column or row of a coordinate, held to the grid (which keeps the order of
+  // coordinates, so a box and a window that meet share a cell).
+  int cellOf(double v, double origin, int count) const {
+    const double c = std::floor((v - origin) / cell_);
+    if (!(c > 0)) return 0;
+    return c >= count - 1 ? count - 1 : static_cast<int>(c);
+  }
+  void cellsOf(const Box& b, int& ix0, int& iy0, int& ix1, int& iy1) const {
+    ix0 = cellOf(b.x0, x0_, nx_);
+    ix1 = cellOf(b.x1, x0_, nx_);
+    iy0 = cellOf(b.y0, y0_, ny_);
+    iy1 = cellOf(b.y1, y0_, ny_);
+  }
+
+  std::vector<Box> boxes_;
+  std::vector<unsigned> seen_;  // the query that last looked at the item
+  unsigned stamp_ = 0;
+  double x0_ = 0, y0_ = 0, cell_ = 1;
+  int nx_ = 0, ny_ = 0;
+  std::vector<int> start_, items_, wide_;
+};
+
+// What a batch knows of the object of a candidate border: its handle, its elevations as the
+// batch's cache answers them (bg: whether it answered) and, of a wall, its component as
+// GetComIdFromObjId reads it (-1: none read).
+struct HostOf {
+  AcDbHandle handle;
+  int comId = -1;
+  bool bg = false;
+  double top = 0, bottom = 0;
+};
+
+// HostOf the object, read now.
+HostOf hostOf(CFastBG& cache, AcDbObjectId id, bool wall) {
+  HostOf h;
+  KxFun::cad::Id2Handle(id, h.handle);
+  int comId = -1;
+  if (wall && YvPubFun::GetComIdFromObjId(id, comId)) h.comId = comId;
+  h.bg = cache.GetBG(id, h.top, h.bottom) != 0;
+  return h;
+}
+
+// The elevations of the object as the cache answers them, from what is known of it when known.
+bool elevations(CFastBG& cache, AcDbObjectId id, const HostOf* known, double& top, double& bottom) {
+  if (!known) return cache.GetBG(id, top, bottom) != 0;
+  if (!known->bg) return false;
+  top = known->top;
+  bottom = known->bottom;
+  return true;
+}
+
 // The wall and opening borders prepared once for a batch of lintels. Each group keeps the widest
 // reach of its borders, so that one box around a beam's middle finds every border of the group
 // that can be its candidate: the borders of the objects whose plan boxes meet it. The boxes, as
 // the drawing's spatial index holds them, go into one tree of the batch's own, so that a batch
 // asks the drawing once and not at every beam: walls and openings do not change while their
-// lintels are attached, and the tree answers as the index would.
+// lintels are attached, and the grid answers as the index would.
 class HostIndex {
  public:
   enum Group { kWalls, kOpenings, kGroups };
@@ -199,10 +326,13 @@ class HostIndex {
   // the lists, made object by object so that each object's box and elevations (asked of the
   // cache now, for its lintels) are read while it is at hand.
   HostIndex(CCompLogicLiang& logic, CFastBG& cache, const AcArray<AcDbObjectId>& walls, const AcArray<AcDbObjectId>& openings) {
-    std::vector<Entry> entries;
+    std::vector<Box> boxes;
+    boxes.reserve(static_cast<size_t>(walls.length() + openings.length()));
+    slots_.reserve(boxes.capacity());
     for (int g = 0; g < kGroups; ++g) {
       const AcArray<AcDbObjectId>& ids = g == kWalls ? walls : openings;
       CArray<CGeBorder>& list = borders_[g];
+      objects_[g].reserve(static_cast<size_t>(ids.length()));
       for (int k = 0; k < ids.length(); ++k) {
         const AcDbObjectId id = ids[k];
         const int begin = static_cast<int>(list.GetSize());
@@ -213,16 +343,16 @@ class HostIndex {
         const int end = static_cast<int>(list.GetSize());
         if (begin == end) continue;
         for (int i = begin; i < end; ++i) reach_[g] = std::max(reach_[g], list[i].GetTag1() + kReach);
+        // The object's elevations are asked of the cache now, for its lintels.
+        hosts_[g].resize(static_cast<size_t>(end), hostOf(cache, id, g == kWalls));
         objects_[g].push_back(id);
-        double top = 0, bottom = 0;
-        cache.GetBG(id, top, bottom);
         Box box;
         if (!indexedBox(id, box)) continue;
-        entries.emplace_back(box, static_cast<int>(slots_.size()));
+        boxes.push_back(box);
         slots_.push_back(Slot{g, begin, end, id.database()});
       }
     }
-    tree_ = Tree(entries.begin(), entries.end());
+    grid_ = std::make_unique<BoxGrid>(std::move(boxes));
   }
 
   // Whether the group has borders of the object (the set is made at the first question).
@@ -231,15 +361,18 @@ class HostIndex {
     return held_[g].count(id) != 0;
   }
 
-  // The borders of each group's objects near mid, in their order in the group's array (the
-  // outputs are replaced).
-  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& walls, CArray<CGeBorder>& openings) {
+  // The borders of each group's objects near mid, in their order in the group's array, with
+  // what is known of their objects (the outputs are replaced).
+  void near(AcDbDatabase* db, const AcGePoint3d& mid, CArray<CGeBorder>& walls, CArray<CGeBorder>& openings,
+            std::vector<HostOf>& wallHosts, std::vector<HostOf>& openingHosts) {
     CArray<CGeBorder>* out[kGroups] = {&walls, &openings};
+    std::vector<HostOf>* outHosts[kGroups] = {&wallHosts, &openingHosts};
     Box window[kGroups];
     bool asks[kGroups] = {false, false};
     double r = 0;
     for (int g = 0; g < kGroups; ++g) {
       out[g]->SetSize(0);
+      outHosts[g]->clear();
       found_[g].clear();
       if (!db || objects_[g].empty()) continue;
       const double rg = reach_[g] + kMeetTol;
@@ -254,24 +387,24 @@ class HostIndex {
       if (asks[g]) r = std::max(r, rg);
     }
     if (!asks[kWalls] && !asks[kOpenings]) return;
-    const Box all(Point(mid.x - r, mid.y - r), Point(mid.x + r, mid.y + r));
-    tree_.query(boost::geometry::index::intersects(all), boost::make_function_output_iterator([&](const Entry& e) {
-                  const Slot& s = slots_[e.second];
-                  if (!asks[s.group] || s.db != db || !boost::geometry::intersects(e.first, window[s.group])) return;
-                  for (int i = s.begin; i < s.end; ++i) found_[s.group].push_back(i);
-                }));
+    const Box all{mid.x - r, mid.y - r, mid.x + r, mid.y + r};
+    grid_->query(all, [&](int slot, const Box& box) {
+      const Slot& s = slots_[static_cast<size_t>(slot)];
+      if (!asks[s.group] || s.db != db || !box.meets(window[s.group])) return;
+      for (int i = s.begin; i < s.end; ++i) found_[s.group].push_back(i);
+    });
     for (int g = 0; g < kGroups; ++g) {
       std::sort(found_[g].begin(), found_[g].end());
-      for (int i : found_[g]) out[g]->Add(borders_[g][i]);
+      for (int i : found_[g]) {
+        out[g]->Add(borders_[g][i]);
+        outHosts[g]->push_back(hosts_[g][static_cast<size_t>(i)]);
+      }
     }
   }
 
  private:
-  using Point = boost::geometry::model::point<double, 2, boost::geometry::cs::cartesian>;
-  using Box = boost::geometry::model::box<Point>;
-  using Entry = std::pair<Box, int>;  // an object's box and its slot
-  using Tree = boost::geometry::index::rtree<Entry, boost::geometry::index::rstar<16>>;
-  // The borders [begin, end) of one object in its group's array.
+  using Box = BoxGrid::Box;
+  // The borders [begin, end) of one object in its group's array; slot k has the grid's box k.
   struct Slot {
     int group, begin, end;
     AcDbDatabase* db;
@@ -282,7 +415,7 @@ class HostIndex {
     if (e.isEmpty()) return false;
     const AcGePoint3d &a = e.minPoint(), &b = e.maxPoint();
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return false;
-    out = Box(Point(a.x, a.y), Point(b.x, b.y));
+    out = Box{a.x, a.y, b.x, b.y};
     return true;
   }
   // The box the drawing's index holds for the entity: a standing model-space entity with
@@ -297,11 +430,12 @@ class HostIndex {
   }
 
   CArray<CGeBorder> borders_[kGroups];
+  std::vector<HostOf> hosts_[kGroups];  // of each border's object
   double reach_[kGroups] = {0, 0};
   std::vector<AcDbObjectId> objects_[kGroups];
   std::unordered_set<AcDbObjectId> held_[kGroups];
   std::vector<Slot> slots_;
-  Tree tree_;
+  std::unique_ptr<BoxGrid> grid_;
   std::unordered_set<AcDbDatabase*> asked_;
   std::vector<int> found_[kGroups];
 };
@@ -374,9 +508,25 @@ int attachQiangArr(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   return 1;
 }
 
-// The opening and wall of a lintel whose border is known, among the candidate borders.
+// What a batch knows of a lintel's candidate borders: their objects, border by border, each an
+// object of the lintel's database that is there to be opened (so that a handle of it names it).
+struct BatchCandidates {
+  const std::vector<HostOf>& walls;
+  const std::vector<HostOf>& openings;
+};
+
+// What the batch knows of a candidate; null when nothing is known of it.
+const HostOf* knownHost(AcDbObjectId id, const CArray<CGeBorder>& borders, const std::vector<HostOf>* hosts) {
+  if (!hosts || id.isNull()) return nullptr;
+  for (int k = 0; k < static_cast<int>(borders.GetSize()) && k < static_cast<int>(hosts->size()); ++k)
+    if (borders[k].GetAttachObj() == id) return &(*hosts)[static_cast<size_t>(k)];
+  return nullptr;
+}
+
+// The opening and wall of a lintel whose border is known, among the candidate borders (of a
+// batch, when given).
 int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const CGeBorder& border, const CArray<CGeBorder>& walls,
-                 const CArray<CGeBorder>& openings) {
+                 const CArray<CGeBorder>& openings, const BatchCandidates* batch = nullptr) {
   AcArray<AcDbObjectId> wallCands, openingCands;
   logic.GetNearParallelBorders(border, walls, wallCands);
   logic.GetNearParallelBorders(border, openings, openingCands);
@@ -391,24 +541,48 @@ int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const 
   if (openingCands.length() > 0)
     opening = !storedOpening.isNull() && contains(openingCands, storedOpening) ? storedOpening : openingCands[0];
   AcDbHandle openingHandle;
-  KxFun::cad::Id2Handle(opening, openingHandle);
+  const HostOf* knownOpening = knownHost(opening, openings, batch ? &batch->openings : nullptr);
+  if (knownOpening)
+    openingHandle = knownOpening->handle;
+  else
+    KxFun::cad::Id2Handle(opening, openingHandle);
   rec.m_hDWH = openingHandle;
 
   double top = 0, bottom = 0;
-  if (opening.isNull() || !cache.GetBG(opening, top, bottom)) return 0;
+  if (opening.isNull() || !elevations(cache, opening, knownOpening, top, bottom)) return 0;
 
   // A wall whose height range misses the opening's does not hold it; a wall the cache cannot
   // place stays, as nothing speaks against it.
   for (int i = wallCands.length() - 1; i >= 0; --i) {
     double wTop = 0, wBottom = 0;
-    if (cache.GetBG(wallCands[i], wTop, wBottom) && !CGeLineOpr::IsRangeInsect(bottom, top, wBottom, wTop, 1, kMeetTol)) wallCands.removeAt(i);
+    const HostOf* known = knownHost(wallCands[i], walls, batch ? &batch->walls : nullptr);
+    if (elevations(cache, wallCands[i], known, wTop, wBottom) && !CGeLineOpr::IsRangeInsect(bottom, top, wBottom, wTop, 1, kMeetTol))
+      wallCands.removeAt(i);
   }
   AcDbObjectId wall;
   if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];
   AcDbHandle wallHandle;
-  KxFun::cad::Id2Handle(wall, wallHandle);
+  const HostOf* knownWall = knownHost(wall, walls, batch ? &batch->walls : nullptr);
+  if (knownWall)
+    wallHandle = knownWall->handle;
+  else
+    KxFun::cad::Id2Handle(wall, wallHandle);
   rec.m_hQiang = wallHandle;
-  rec.WriteXData(id);
+  if (!batch) {
+    rec.WriteXData(id);
+    return 1;
+  }
+  if (rec.WriteXData(id, opening) == 1) {
+    // The size step of the batch goes by the record as it now stands, without reading it again.
+    BatchAnswers::LintelHosts hosts;
+    hosts.opening = openingHandle;
+    hosts.wall = wallHandle;
+    hosts.openingId = opening;
+    hosts.wallId = wall;
+    hosts.wallComIdKnown = knownWall != nullptr;
+    if (knownWall) hosts.wallComId = knownWall->comId;
+    BatchAnswers::KeepLintelHosts(id, hosts);
+  }
   return 1;
 }
 
@@ -420,21 +594,31 @@ int attachObjArrGL(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, con
   if (YvPubFun::GetComIdFromObjId(ids[0], comId)) CYvComponentManager::Instance()->GetFloorId(comId, floorId);
   CFastBG cache(floorId);
   HostIndex hosts(logic, cache, walls, openings);
+  BatchAnswers::ReserveLintelHosts(ids.length());
   CArray<CGeBorder> nearWalls, nearOpenings;
+  std::vector<HostOf> wallHosts, openingHosts;
+  // What is known of the objects of the borders a list gained after the index's.
+  auto hostsFor = [&cache](const CArray<CGeBorder>& borders, std::vector<HostOf>& hosts, bool wall) {
+    for (int k = static_cast<int>(hosts.size()); k < static_cast<int>(borders.GetSize()); ++k)
+      hosts.push_back(hostOf(cache, borders[k].GetAttachObj(), wall));
+  };
   for (int i = 0; i < ids.length(); ++i) {
     const CGeBorder border = CGeLineOpr::CreateBorder(ids[i]);
     if (border.IsNull()) continue;  // cannot be opened: passed over, its record stays
     AcGePoint3d mid = border.GetPointLCent();
     mid.z = 0;
     AcDbDatabase* db = ids[i].database();
-    hosts.near(db, mid, nearWalls, nearOpenings);
+    hosts.near(db, mid, nearWalls, nearOpenings, wallHosts, openingHosts);
     if (withStored) {
       AcDbObjectId wall, opening;
       storedIds(ids[i], wall, opening);
       if (!wall.isNull() && !hosts.holds(HostIndex::kWalls, wall)) logic.GetQiangBorders(AcArray<AcDbObjectId>{wall}, nearWalls);
       if (!opening.isNull() && !hosts.holds(HostIndex::kOpenings, opening)) logic.GetOpeningBorders(AcArray<AcDbObjectId>{opening}, nearOpenings);
+      hostsFor(nearWalls, wallHosts, true);
+      hostsFor(nearOpenings, openingHosts, false);
     }
-    attachLintel(logic, cache, ids[i], border, nearWalls, nearOpenings);
+    const BatchCandidates batch{wallHosts, openingHosts};
+    attachLintel(logic, cache, ids[i], border, nearWalls, nearOpenings, &batch);
   }
   return 1;
 }

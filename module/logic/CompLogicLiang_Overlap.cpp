@@ -289,7 +289,18 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id) {
   CutOverlapLiang(id, kept);
 }
 
-void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& kept) {
+namespace {
+
+// CutOverlapLiang, with what a batch has read of the beam (known; null: read here).
+void cutOverlap(CCompLogicLiang& logic, AcDbObjectId& id, AcArray<AcDbObjectId>& kept, const CCompLogicLiang::KnownBeam* known);
+
+}  // namespace
+
+void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& kept) { cutOverlap(*this, id, kept, nullptr); }
+
+namespace {
+
+void cutOverlap(CCompLogicLiang& logic, AcDbObjectId& id, AcArray<AcDbObjectId>& kept, const CCompLogicLiang::KnownBeam* known) {
   kept.setLogicalLength(0);
   if (!KxFun::ent::IsObjectValid(id)) return;
   kept.append(id);
@@ -298,7 +309,13 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   CGeBorder whole;
   int comId = -1;
   bool grouped = false;
-  {
+  if (known && known->cls) {
+    if (known->cls->isDerivedFrom(CKxAcGuoLiang::desc())) return;
+    own = known->cls;
+    comId = known->comId;
+    whole = known->border;
+    grouped = known->mayBeGrouped;
+  } else {
     BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
     if (!beam || CKxAcGuoLiang::cast(beam.get())) return;
     own = beam->isA();
@@ -308,10 +325,10 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
     // A group holds its members by persistent reactors: without any, the beam is in none.
     grouped = !beam->persistentReactorIds().empty();
   }
-  if (grouped && HasZZInGroup(id)) return;
+  if (grouped && logic.HasZZInGroup(id)) return;
   // The search band around the centre line just read; only its box is asked of the index.
   AcDbExtents band;
-  if (!GetSearchBandBox(whole, band)) return;
+  if (!CCompLogicLiang::GetSearchBandBox(whole, band)) return;
 
   kxcommon::BeginClock(kClockSearch);
   std::vector<Neighbour> neighbours;
@@ -328,7 +345,7 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
     for (size_t i = 0; i < working.size();) {
       const Piece p = working[i];
       pieces.clear();
-      if (p.id == e.id || !takesPart(p.border, e.border, rest) || !CanCutEachOtherById(e.id, p.id) ||
+      if (p.id == e.id || !takesPart(p.border, e.border, rest) || !logic.CanCutEachOtherById(e.id, p.id) ||
           !cutBy(p.id, p.border, rest, pieces)) {
         ++i;
         continue;
@@ -341,18 +358,27 @@ void CCompLogicLiang::CutOverlapLiang(AcDbObjectId& id, AcArray<AcDbObjectId>& k
   kxcommon::EndClock(kClockCut);
   for (const AcDbObjectId& p : erase) {
     if (!KxFun::ent::IsObjectValid(p)) continue;
-    DissolveLiangGroup(p);
+    logic.DissolveLiangGroup(p);
     KxFun::ent::Erase(p, true);
   }
   kept.setLogicalLength(0);
   for (const Piece& p : working) kept.append(p.id);
 }
 
-void CCompLogicLiang::CutOverlapLiangs(AcArray<AcDbObjectId>& ids) {
+}  // namespace
+
+void CCompLogicLiang::CutOverlapLiangs(AcArray<AcDbObjectId>& ids) { CutOverlapLiangs(ids, {}); }
+
+void CCompLogicLiang::CutOverlapLiangs(AcArray<AcDbObjectId>& ids, const std::vector<const KnownBeam*>& known) {
   const BatchAnswers::Scope answers;
   kxcommon::ReleaseAllClock();
-  for (AcDbObjectId id : AcArray<AcDbObjectId>(ids))
-    if (KxFun::ent::IsObjectValid(id)) CutOverlapLiang(id);
+  const AcArray<AcDbObjectId> list(ids);
+  for (int i = 0; i < list.length(); ++i) {
+    AcDbObjectId id = list[i];
+    if (!KxFun::ent::IsObjectValid(id)) continue;
+    AcArray<AcDbObjectId> kept;
+    cutOverlap(*this, id, kept, static_cast<size_t>(i) < known.size() ? known[static_cast<size_t>(i)] : nullptr);
+  }
   kxcommon::ShowAllClock();
 }
 

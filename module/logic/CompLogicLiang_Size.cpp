@@ -1,6 +1,8 @@
 // The beam logic's size step: width, height and left width from the component, or from the host
 // wall's component for the sections laid in a wall; a lintel's bearing length and its ends on its
 // opening; and the size text the component kernel shows for a beam.
+#include <optional>
+
 #include "KxAcEntBase/KxAcAnLiang.h"
 #include "KxAcEntBase/KxAcGuoLiang.h"
 #include "KxAcEntBase/KxAcLiang.h"
@@ -69,6 +71,19 @@ bool sectionLeftReach(int comId, double& reach) {
   return true;
 }
 
+// What the component's section gives GetOwnSection (the reach only of a section of its own).
+BatchAnswers::OwnSection readOwnSection(int comId) {
+  BatchAnswers::OwnSection s;
+  CString vectorId;
+  BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, CComParmsSet_ParmName::VectorID, vectorId);
+  s.wallWidth = isWallWidthSection(vectorId);
+  if (s.wallWidth) return s;
+  s.hasWidth = BatchAnswers::GetComAttributeReal(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, s.width) != 0;
+  s.hasHeight = BatchAnswers::GetComAttributeReal(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, s.height) != 0;
+  s.hasReach = BatchAnswers::SectionLeftReach(comId, s.reach, sectionLeftReach);
+  return s;
+}
+
 // What the size step reads of a beam before it sizes it.
 struct BeamSize {
   int comId = -1;
@@ -87,17 +102,29 @@ BeamSize sizeOf(const CKxAcLiang& beam) {
 }
 
 // Width, height and left width from the component (or the host wall's component), written to
-// the beam read as size.
-int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamSize& size) {
+// the beam read as size. keep, when given, receives the beam still open for write (when it was
+// opened), for a caller that writes more to it.
+// The beam for write: the open the caller holds for read, upgraded, or a new open.
+BeamOpen* forWrite(std::optional<BeamOpen>& open, AcDbObjectId id) {
+  if (open && *open) return (*open)->upgradeOpen() == Acad::eOk ? &*open : nullptr;
+  open.emplace(id, AcDb::kForWrite, __FILE__, __LINE__);
+  return *open ? &*open : nullptr;
+}
+
+// keep: where the beam stays open for write afterwards; it may hold the beam open for read
+// already, the open the write then takes over.
+int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamSize& size, std::optional<BeamOpen>* keep = nullptr) {
+  std::optional<BeamOpen> local;
+  std::optional<BeamOpen>& open = keep ? *keep : local;
   const int comId = size.comId;
   double width = size.width, height = size.height;
-  CString name;
-  if (!CYvComponentManager::Instance()->GetComName(comId, name)) return 0;
+  if (!BatchAnswers::HasComName(comId)) return 0;
 
   if (size.variable) {
     // A section of the beam's own: only the left width follows, centred on the line.
-    BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
-    if (!beam) return 0;
+    BeamOpen* held = forWrite(open, id);
+    if (!held) return 0;
+    BeamOpen& beam = *held;
     beam->SetLeftWidth(beam->GetWidth() / 2);
     initTextPositionIfUnset(*beam);
     beam->Invalidate();
@@ -114,8 +141,9 @@ int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamS
     }
   }
 
-  BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
-  if (!beam) return 0;
+  BeamOpen* held = forWrite(open, id);
+  if (!held) return 0;
+  BeamOpen& beam = *held;
   beam->setWidth(width);
   beam->SetHeight(height);
   // A mirrored straight beam has its section turned over its line; an arc beam's mirror is
@@ -127,22 +155,58 @@ int sizeBeam(CCompLogicLiang& logic, AcDbObjectId id, int hostComId, const BeamS
   return 1;
 }
 
-// The size step of UpdateSizeInfo; record receives the stored record of a beam that rests on a
-// wall, read in the one opening for read that also reads the beam (sizing leaves the record as
-// it is, so the lintel step goes on with it).
-int updateSize(CCompLogicLiang& logic, AcDbObjectId id, CKXLiangEnt& record) {
+// The wall and opening of a beam's stored record, as the size step goes by them: kept by the
+// batch's attachment of a lintel (with the objects they name), or read from the record.
+struct StoredHosts {
+  BatchAnswers::LintelHosts hosts;
+  bool resolved = false;  // the ids are those the handles name
+
+  bool wall(AcDbDatabase* db, AcDbObjectId& id) const {
+    if (!resolved) return KxFun::cad::Handle2Id(db, hosts.wall, id) != 0;
+    id = hosts.wallId;
+    return !id.isNull();
+  }
+  // The wall's component, -1 where none is read.
+  int wallComId(AcDbDatabase* db) const {
+    if (resolved && hosts.wallComIdKnown) return hosts.wallId.isNull() ? -1 : hosts.wallComId;
+    AcDbObjectId id;
+    int comId = -1;
+    return wall(db, id) && YvPubFun::GetComIdFromObjId(id, comId) ? comId : -1;
+  }
+  bool opening(AcDbDatabase* db, AcDbObjectId& id) const {
+    if (!resolved) return KxFun::cad::Handle2Id(db, hosts.opening, id) != 0;
+    id = hosts.openingId;
+    return !id.isNull();
+  }
+};
+
+// The size step of UpdateSizeInfo; stored receives the stored wall and opening of a beam that
+// rests on a wall, read in the one opening for read that also reads the beam (sizing leaves the
+// record as it is, so the lintel step goes on with it).
+int updateSize(CCompLogicLiang& logic, AcDbObjectId id, StoredHosts& stored, std::optional<BeamOpen>* keep = nullptr) {
   bool ring = false, restsOnWall = false;
   BeamSize size;
   AcDbDatabase* db = nullptr;
+  // The beam stays open from the reading to the writing of its size.
+  std::optional<BeamOpen> local;
+  std::optional<BeamOpen>& open = keep ? *keep : local;
   {
-    BeamOpen beam(id, AcDb::kForRead, __FILE__, __LINE__);
+    BeamOpen& beam = open.emplace(id, AcDb::kForRead, __FILE__, __LINE__);
     if (!beam) return 0;
     ring = CKxAcQuanLiang::cast(beam.get()) != nullptr;
     size = sizeOf(*beam);
     restsOnWall = ring || size.lintel || CKxAcAnLiang::cast(beam.get()) != nullptr;
     db = beam->database();
     // Only a beam that rests on a wall goes by its stored wall (a lintel, then, by its opening).
-    if (restsOnWall) record.ReadXData(*beam);
+    if (restsOnWall) {
+      stored.resolved = size.lintel && BatchAnswers::FindLintelHosts(id, stored.hosts);
+      if (!stored.resolved) {
+        CKXLiangEnt record;
+        record.ReadXData(*beam);
+        stored.hosts.wall = record.m_hQiang;
+        stored.hosts.opening = record.m_hDWH;
+      }
+    }
   }
 
   bool needWall = true;
@@ -154,37 +218,29 @@ int updateSize(CCompLogicLiang& logic, AcDbObjectId id, CKXLiangEnt& record) {
 
   int host = -1;
   if (restsOnWall && needWall) {
-    if (record.m_hQiang.isNull()) {
+    if (stored.hosts.wall.isNull()) {
       // A lintel still has its opening to go by; the others have nothing to size against.
       if (!size.lintel) return 0;
     } else {
-      AcDbObjectId wall;
-      int wallComId = -1;
-      if (KxFun::cad::Handle2Id(db, record.m_hQiang, wall) && YvPubFun::GetComIdFromObjId(wall, wallComId)) host = wallComId;
+      host = stored.wallComId(db);
     }
   }
-  return sizeBeam(logic, id, host, size);
+  return sizeBeam(logic, id, host, size, &open);
 }
 
 }  // namespace
 
 int CCompLogicLiang::UpdateSizeInfo(AcDbObjectId id) {
-  CKXLiangEnt record;
-  return updateSize(*this, id, record);
+  StoredHosts stored;
+  return updateSize(*this, id, stored);
 }
 
 int CCompLogicLiang::GetOwnSection(int comId, double& width, double& height, double& leftWidth) {
-  CString vectorId;
-  BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Yv_ParmType, CComParmsSet_ParmName::VectorID, vectorId);
-  if (isWallWidthSection(vectorId)) return 0;
-  CString text;
-  if (BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Width, text))
-    width = _wtof(text.GetString());
-  text.Empty();
-  if (BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
-    height = _wtof(text.GetString());
-  double reach = 0;
-  leftWidth = BatchAnswers::SectionLeftReach(comId, reach, sectionLeftReach) ? reach : width / 2;
+  const BatchAnswers::OwnSection section = BatchAnswers::OwnSectionOf(comId, readOwnSection);
+  if (section.wallWidth) return 0;
+  if (section.hasWidth) width = section.width;
+  if (section.hasHeight) height = section.height;
+  leftWidth = section.hasReach ? section.reach : width / 2;
   return 1;
 }
 
@@ -193,9 +249,7 @@ void CCompLogicLiang::GetWallSection(int comId, int hostComId, double& width, do
   CString text;
   BatchAnswers::GetComAttribute(hostComId, CComParmsSet_ParmName::Width, text);
   width = _wtoi(text.GetString());
-  text.Empty();
-  if (BatchAnswers::GetComAttribute(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, text))
-    height = _wtof(text.GetString());
+  BatchAnswers::GetComAttributeReal(comId, CComParmsSet_ParmName::Vector_ParmType, CComParmsSet_ParmName::Length, height);
   leftWidth = width / 2;
 }
 
@@ -210,16 +264,18 @@ int CCompLogicLiang::UpdateSizeInfoCmn(AcDbObjectId id, int hostComId) {
 }
 
 int CCompLogicLiang::UpdateSizeInfo_GL(AcDbObjectId id) {
-  CKXLiangEnt record;
-  if (!updateSize(*this, id, record)) return 0;
-  // One opening for write does all that follows on the beam.
-  BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
+  StoredHosts stored;
+  // The size is written in the opening for write that does all that follows on the beam.
+  std::optional<BeamOpen> open;
+  if (!updateSize(*this, id, stored, &open)) return 0;
+  if (!open) open.emplace(id, AcDb::kForWrite, __FILE__, __LINE__);
+  BeamOpen& beam = *open;
   if (!beam) return 0;
   const int comId = beam->GetComId();
 
-  CString text;
-  BatchAnswers::GetComAttribute(comId, L"gzcd", text);
-  const double bearing = (text.IsEmpty() || text == L"0") ? 0 : _wtof(text.GetString());
+  // No bearing length, or an empty one, reads as 0.
+  double bearing = 0;
+  BatchAnswers::GetComAttributeReal(comId, L"", L"gzcd", bearing);
   // Not a lintel after all: the bearing length has no place, the ends are still laid.
   if (CKxAcGuoLiang* lintel = CKxAcGuoLiang::cast(beam.get())) {
     lintel->SetGZ_Default(bearing);
@@ -228,7 +284,7 @@ int CCompLogicLiang::UpdateSizeInfo_GL(AcDbObjectId id) {
 
   const AcGePoint3d start = beam->GetBeginPoint(), end = beam->GetEndPoint(), middle = beam->GetArcCenter();
   AcDbObjectId opening;
-  if (!KxFun::cad::Handle2Id(beam->database(), record.m_hDWH, opening)) return 0;
+  if (!stored.opening(beam->database(), opening)) return 0;
 
   // The op of the first opening kind that serves the opening.
   CGjOp* op = nullptr;

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct BatchBeam {
   AcRxClass* cls = nullptr;
   std::optional<int> comId;
   bool mayBeGrouped = true;
+  // The centre line as the batch wrote the beam last (lineRead), for the clean-up at its end.
+  CGeBorder line;
+  bool lineRead = false;
 };
 
 // The beams of the ids as the batch begins; haunchRecords: whether any keeps records of
@@ -104,6 +108,8 @@ void beamsOfKind(int kind, const AcArray<AcDbObjectId>& ids, const std::vector<B
 }
 
 int zzKuaWidth(const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>& beams);
+// RemoveSingleGroups, told by beams (when given) which of the ids the batch saw in no group.
+int removeSingleGroups(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>* beams);
 
 // The plan length of the centre line; 0 when the id gives no border.
 double planLength(AcDbObjectId id) {
@@ -280,7 +286,11 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     const CString& text = texts->second.text;
     BeamOpen beam(id, AcDb::kForWrite, __FILE__, __LINE__);
     if (!beam) continue;
-    beams[static_cast<size_t>(i)].mayBeGrouped = !beam->persistentReactorIds().empty();
+    BatchBeam& b = beams[static_cast<size_t>(i)];
+    b.mayBeGrouped = !beam->persistentReactorIds().empty();
+    b.line = beam->GetBorder();
+    b.line.SetAttachObj(id);
+    b.lineRead = true;
     if (naming && ok) {
       beam->SetName(name);
       beam->SetJZBZ(text);
@@ -294,7 +304,7 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     }
   }
   zzKuaWidth(ids, beams);
-  if (flags & kUpdSingleGroups) RemoveSingleGroups(ids);
+  if (flags & kUpdSingleGroups) removeSingleGroups(*this, ids, &beams);
   return result;
 }
 
@@ -390,9 +400,37 @@ int CCompLogicLiang::UpdateZZKuaWidth(const AcArray<AcDbObjectId>& ids) {
   return zzKuaWidth(ids, beams);
 }
 
-int CCompLogicLiang::RemoveSingleGroups(const AcArray<AcDbObjectId>& ids) {
+int CCompLogicLiang::RemoveSingleGroups(const AcArray<AcDbObjectId>& ids) { return removeSingleGroups(*this, ids, nullptr); }
+
+namespace {
+
+int removeSingleGroups(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>* beams) {
   AcArray<AcDbObjectId> loose, groups;
-  GroupFun::SortObjects(ids, loose, groups);
+  // What the batch read of the loose beams, for the clean-up (none for the others).
+  std::vector<CCompLogicLiang::KnownBeam> read;
+  std::vector<int> readOf;  // for each loose beam, its entry in read, or -1
+  if (!beams) {
+    GroupFun::SortObjects(ids, loose, groups);
+  } else {
+    // As SortObjects sorts them, without asking the beams the batch saw with no persistent
+    // reactor for a group: they are in none.
+    std::unordered_set<AcDbObjectId> met;
+    for (int i = 0; i < ids.length(); ++i) {
+      const BatchBeam& b = (*beams)[static_cast<size_t>(i)];
+      AcDbObjectId group;
+      if (b.mayBeGrouped && GroupFun::GetGroup(ids[i], group)) {
+        if (met.insert(group).second) groups.append(group);
+        continue;
+      }
+      loose.append(ids[i]);
+      if (b.lineRead && b.cls && b.comId) {
+        readOf.push_back(static_cast<int>(read.size()));
+        read.push_back({b.cls, *b.comId, b.line, b.mayBeGrouped});
+      } else {
+        readOf.push_back(-1);
+      }
+    }
+  }
   for (int i = 0; i < groups.length(); ++i) {
     AcArray<AcDbObjectId> members;
     GroupFun::GetObjsInGroup(groups[i], members);
@@ -402,8 +440,14 @@ int CCompLogicLiang::RemoveSingleGroups(const AcArray<AcDbObjectId>& ids) {
       if (!beam) continue;
     }
     GroupFun::RemoveGroup(groups[i], 0);
+    // Its group just went: it is read afresh.
     loose.append(members[0]);
   }
-  CutOverlapLiangs(loose);
+  std::vector<const CCompLogicLiang::KnownBeam*> known(static_cast<size_t>(loose.length()), nullptr);
+  for (size_t k = 0; k < readOf.size(); ++k)
+    if (readOf[k] >= 0) known[k] = &read[static_cast<size_t>(readOf[k])];
+  logic.CutOverlapLiangs(loose, known);
   return 1;
 }
+
+}  // namespace

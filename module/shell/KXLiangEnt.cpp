@@ -15,6 +15,7 @@
 #include "arx/db/Resbuf.h"
 #include "arx/db/Xrecord.h"
 #include "arx/ed/Editor.h"
+#include "logic/BatchAnswers.h"
 #include "shell/LiangQuery.h"
 
 namespace {
@@ -147,14 +148,26 @@ void CKXLiangEnt::SetToLiang(CKxAcLiang& beam, bool haveRule, int ruleMode) cons
   beam.SetXTinfo(m_nXTType, m_dXTStartHeight, m_dXTStartLength, m_dXTEndHeight, m_dXTEndLength);
 }
 
-int CKXLiangEnt::WriteXData(AcDbObjectId id) {
+int CKXLiangEnt::WriteXData(AcDbObjectId id) { return writeXData(id, nullptr); }
+
+int CKXLiangEnt::WriteXData(AcDbObjectId id, AcDbObjectId opening) { return writeXData(id, &opening); }
+
+int CKXLiangEnt::writeXData(AcDbObjectId id, const AcDbObjectId* known) {
+  // What a batch kept of the record it wrote no longer stands once the record is written again.
+  BatchAnswers::ForgetLintelHosts(id);
   AcDbDatabase* db = id.database();
   if (!db || acdbRegApp(db, m_strAppName) != Acad::eOk) return 0;
   ACHAR dwh[17], qiang[17];
   m_hDWH.getIntoAsciiBuffer(dwh);
   m_hQiang.getIntoAsciiBuffer(qiang);
   AcDbObjectId opening;
-  const bool openingNamed = KxFun::cad::Handle2Id(db, m_hDWH, opening) != 0;
+  bool openingNamed = false;
+  if (known) {
+    opening = *known;
+    openingNamed = !opening.isNull();
+  } else {
+    openingNamed = KxFun::cad::Handle2Id(db, m_hDWH, opening) != 0;
+  }
 
   // Read first: where the entity holds the record already (and, a lintel, its opening), writing
   // would change nothing, so a pass over a floor updated before opens nothing for write. An

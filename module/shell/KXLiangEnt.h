@@ -32,6 +32,9 @@ class CKXLiangEnt {
   // opened for write, or the data is refused (then with "\nERROR: could not set Xdata "; a
   // lintel link made before the refusal stays).
   virtual int WriteXData(AcDbObjectId id);
+  // WriteXData for a caller that knows the object of the entity's database that m_hDWH names
+  // (null: none), so that the handle is not looked up again.
+  int WriteXData(AcDbObjectId id, AcDbObjectId opening);
   // WriteXData through the virtual table.
   virtual int UpdateXData(AcDbObjectId id);
   // The entity name form converts the name to an id first (0 when it names nothing).
@@ -91,4 +94,8 @@ class CKXLiangEnt {
   CString m_strAppName;
   AcDbHandle m_hQiang;       // attached (host) wall
   AcDbHandle m_hDWH;         // attached opening
+
+ private:
+  // known: the object m_hDWH names, when the caller has it.
+  int writeXData(AcDbObjectId id, const AcDbObjectId* known);
 };

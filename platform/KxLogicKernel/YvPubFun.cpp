@@ -217,7 +217,25 @@ int GetObjsOfKey(AcDbDatabase* db, const std::vector<AcArray<int>>& groups, std:
     return classMayServe.emplace(cls, may).first->second;
   };
   std::vector<int> asked;
-  for (const AcDbObjectId& id : modelSpace(db)) {
+  // Model space's entities as modelSpace() lists them (the erased ones passed over below). They
+  // lie all over memory: each record, then its object, is fetched some steps before it is read.
+  std::vector<AcDbObjectId> ids;
+  {
+    AcDbBlockTableRecord* ms = nullptr;
+    if (acdbOpenObject(ms, db->modelSpaceId(), AcDb::kForRead) != Acad::eOk) return 1;
+    ids = ms->entityIds();
+    ms->close();
+  }
+  constexpr size_t kAhead = 32;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (i + 2 * kAhead < ids.size()) __builtin_prefetch(ids[i + 2 * kAhead].stub());
+    if (i + kAhead < ids.size())
+      if (const AcDbStub* stub = ids[i + kAhead].stub(); stub && stub->object) {
+        __builtin_prefetch(stub->object);
+        __builtin_prefetch(reinterpret_cast<const char*>(stub->object) + 64);
+      }
+    if (ids[i].isErased()) continue;
+    const AcDbObjectId& id = ids[i];
     const std::vector<int>* first = &asked;
     if (floorOps) {
       if (!mayServe(id.objectClass())) continue;
@@ -407,7 +425,18 @@ int GetObjInPerhaps(AcDbDatabase* db, const AcDbExtents& box, AcArray<AcDbObject
   sorted.reserve(static_cast<size_t>(hits.length()));
   for (const AcDbObjectId& id : hits) __builtin_prefetch(id.stub());
   for (const AcDbObjectId& id : hits) sorted.emplace_back(id.handle().value(), id);
-  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A window finds a few dozen entities at most, for which inserting each in turn is the
+  // quickest sort; a larger answer is sorted the usual way.
+  if (sorted.size() <= 64) {
+    for (size_t i = 1; i < sorted.size(); ++i) {
+      const auto hit = sorted[i];
+      size_t j = i;
+      for (; j > 0 && hit.first < sorted[j - 1].first; --j) sorted[j] = sorted[j - 1];
+      sorted[j] = hit;
+    }
+  } else {
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
   // The callers open the hits next: the objects are fetched together here, not one at a time.
   for (const auto& hit : sorted) {
     const AcDbStub* stub = hit.second.stub();

@@ -39,8 +39,14 @@ std::wstring AcDbHandle::text() const {
 
 void AcDbHandle::getIntoAsciiBuffer(ACHAR* buf, size_t size) const {
   if (!buf || size == 0) return;
-  std::wstring t = text();
-  size_t n = std::min(t.size(), size - 1);
-  std::wmemcpy(buf, t.data(), n);
+  // text() written straight into the buffer (the digits of a 64-bit value fit in 16), cut to
+  // what the buffer holds.
+  static const wchar_t digits[] = L"0123456789ABCDEF";
+  wchar_t t[16];
+  size_t len = 0;
+  if (value_ == 0) t[len++] = L'0';
+  for (Adesk::UInt64 v = value_; v; v >>= 4) t[len++] = digits[v & 0xF];
+  const size_t n = std::min(len, size - 1);
+  for (size_t i = 0; i < n; ++i) buf[i] = t[len - 1 - i];
   buf[n] = 0;
 }

@@ -10,6 +10,7 @@
 #include "arx/db/Dictionary.h"
 #include "arx/db/Entity.h"
 #include "arx/db/IdMapping.h"
+#include "arx/db/RegAppTable.h"
 #include "arx/db/Resbuf.h"
 
 ACRX_DEFINE_MEMBERS(AcDbObject, AcRxObject, L"OBJECT")
@@ -52,8 +53,9 @@ std::wstring appName(const resbuf* part) {
 bool sameApp(const wchar_t* a, const wchar_t* b) {
   if (!a) a = L"";
   if (!b) b = L"";
+  // Names are mostly spelled alike: only letters that differ are upper-cased.
   for (; *a && *b; ++a, ++b)
-    if (std::towupper(*a) != std::towupper(*b)) return false;
+    if (*a != *b && std::towupper(*a) != std::towupper(*b)) return false;
   return !*a && !*b;
 }
 
@@ -85,6 +87,13 @@ resbuf** findPart(resbuf*& head, const wchar_t* app) {
   for (resbuf** link = &head; *link; link = &(*link)->rbnext)
     if ((*link)->restype == 1001 && sameApp((*link)->resval.rstring, app)) return link;
   return nullptr;
+}
+
+// Whether the application is in the database's table (AcDbDatabase::Impl::isRegApp without a
+// copy of the name).
+bool registered(const AcDbDatabase::Impl& impl, const ACHAR* app) {
+  auto* table = impl.objectAs<AcDbRegAppTable>(impl.regAppTable);
+  return table && table->has(app);
 }
 
 void* tagReactor(AcDbStub* stub) { return reinterpret_cast<void*>(reinterpret_cast<Adesk::UIntPtr>(stub) | 1u); }
@@ -194,7 +203,7 @@ Acad::ErrorStatus AcDbObject::setXData(const resbuf* chain) {
   auto* impl = Access::impl(this);
   for (const resbuf* rb = chain; rb; rb = rb->rbnext) {
     if (rb->restype != 1001) continue;
-    if (!rb->resval.rstring || !*rb->resval.rstring || (impl && !impl->isRegApp(rb->resval.rstring))) return Acad::eInvalidInput;
+    if (!rb->resval.rstring || !*rb->resval.rstring || (impl && !registered(*impl, rb->resval.rstring))) return Acad::eInvalidInput;
   }
   // Data that does not begin with an application name has no part to keep.
   if (xdata_ && xdata_->restype != 1001) {

@@ -17,5 +17,10 @@ Acad::ErrorStatus AcDbRegAppTable::getAt(const ACHAR* name, AcDbRegAppTableRecor
 Acad::ErrorStatus acdbRegApp(AcDbDatabase* db, const ACHAR* name) {
   if (!db) return Acad::eNoDatabase;
   if (!name || !*name) return Acad::eInvalidInput;
-  return db->impl().ensureRegApp(name).isNull() ? Acad::eInvalidInput : Acad::eOk;
+  // A name registered already (erased records included, as ensureRegApp finds them) is the
+  // usual case: answered from the table without a copy of the name.
+  AcDbDatabase::Impl& impl = db->impl();
+  AcDbObjectId id;
+  if (auto* table = impl.objectAs<AcDbRegAppTable>(impl.regAppTable); table && table->getAt(name, id, true) == Acad::eOk) return Acad::eOk;
+  return impl.ensureRegApp(name).isNull() ? Acad::eInvalidInput : Acad::eOk;
 }

@@ -28,6 +28,8 @@ Acad::ErrorStatus AcDbSymbolTableRecord::setName(const ACHAR* name) {
       table->byKey_.erase(oldKey);
       table->byKey_[newKey] = objectId();
     }
+    if (auto it = table->byName_.find(name_); it != table->byName_.end() && it->second == objectId()) table->byName_.erase(it);
+    table->byName_[newName] = objectId();
   }
   name_ = newName;
   return Acad::eOk;
@@ -38,12 +40,18 @@ void AcDbSymbolTableRecord::copyFieldsFrom(const AcDbObject& other) {
   if (auto* r = AcDbSymbolTableRecord::cast(&other)) name_ = r->name_;
 }
 
+const AcDbObjectId* AcDbSymbolTable::find(const ACHAR* name) const {
+  if (auto it = byName_.find(std::wstring_view(name)); it != byName_.end()) return &it->second;
+  auto it = byKey_.find(keyOf(name));
+  return it == byKey_.end() ? nullptr : &it->second;
+}
+
 Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* name, AcDbObjectId& id, bool getErased) const {
   id.setNull();
   if (!name) return Acad::eInvalidInput;
-  auto it = byKey_.find(keyOf(name));
-  if (it == byKey_.end() || (it->second.isErased() && !getErased)) return Acad::eKeyNotFound;
-  id = it->second;
+  const AcDbObjectId* found = find(name);
+  if (!found || (found->isErased() && !getErased)) return Acad::eKeyNotFound;
+  id = *found;
   return Acad::eOk;
 }
 
@@ -63,8 +71,8 @@ bool AcDbSymbolTable::has(const ACHAR* name) const {
 bool AcDbSymbolTable::has(AcDbObjectId id) const {
   auto* rec = AcDbSymbolTableRecord::cast(id.isNull() ? nullptr : id.stub()->object);
   if (!rec || id.isErased()) return false;
-  auto it = byKey_.find(keyOf(rec->getName()));
-  return it != byKey_.end() && it->second == id;
+  const AcDbObjectId* found = find(rec->getName());
+  return found && *found == id;
 }
 
 Acad::ErrorStatus AcDbSymbolTable::addRecord(AcDbObjectId& id, AcDbSymbolTableRecord* record) {
@@ -80,6 +88,7 @@ Acad::ErrorStatus AcDbSymbolTable::addRecord(AcDbObjectId& id, AcDbSymbolTableRe
   id = impl->adopt(record);
   AcDbDatabaseAccess::setOwner(record, objectId());
   byKey_[key] = id;
+  byName_[record->name_] = id;
   order_.push_back(id);
   return Acad::eOk;
 }
@@ -126,6 +135,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
   if (!filer->readNamedIds("records", pairs)) return filer->filerStatus();
   order_.clear();
   byKey_.clear();
+  byName_.clear();
   for (auto& [name, id] : pairs) {
     auto* rec = AcDbSymbolTableRecord::cast(id.stub()->object);
     if (!rec || !rec->isKindOf(recordClass())) {
@@ -139,6 +149,7 @@ Acad::ErrorStatus AcDbSymbolTable::dwgInFields(AcDbDwgFiler* filer) {
     }
     rec->name_ = name;
     byKey_[key] = id;
+    byName_[name] = id;
     order_.push_back(id);
   }
   return Acad::eOk;

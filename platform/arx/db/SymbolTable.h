@@ -3,6 +3,7 @@
 // they were given; the table keeps its records in the order they were added.
 #pragma once
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -78,6 +79,16 @@ class AcDbSymbolTable : public AcDbObject {
   friend struct AcDbDatabaseAccess;
   // Adds without the open checks (the database's own bookkeeping).
   Acad::ErrorStatus addRecord(AcDbObjectId& id, AcDbSymbolTableRecord* record);
+  // Names as spelled, found without a copy of the name asked for.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::wstring_view s) const { return std::hash<std::wstring_view>()(s); }
+  };
+  // The record of a name: first by the spelling of a record's own name (the usual question,
+  // asked without upper-casing it), then by the key.
+  const AcDbObjectId* find(const ACHAR* name) const;
   std::vector<AcDbObjectId> order_;
   std::unordered_map<std::wstring, AcDbObjectId> byKey_;
+  // Every record under its name as it stands (one per record: equal spellings have equal keys).
+  std::unordered_map<std::wstring, AcDbObjectId, NameHash, std::equal_to<>> byName_;
 };

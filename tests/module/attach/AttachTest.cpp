@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "KxAcEntBase/KxAcAnLiang.h"
 #include "KxAcEntBase/KxAcDwhEnt.h"
@@ -24,6 +25,7 @@
 #include "arx/db/BlockTable.h"
 #include "arx/db/Database.h"
 #include "arx/db/Polyline.h"
+#include "logic/BatchAnswers.h"
 #include "logic/CompLogicLiang.h"
 #include "script/Transcript.h"
 #include "shell/KXLiangEnt.h"
@@ -302,6 +304,58 @@ TEST_F(Attach, LintelFindsAndKeepsItsOpeningAndWall) {
   EXPECT_EQ(logic().UpdateAttachObj_GL(lone, 0), 1);
   EXPECT_EQ(storedOpening(lone), handleOf(door));
   EXPECT_EQ(storedWall(lone), handleOf(wall));
+}
+
+// A batch of lintels takes the openings and walls that one lintel at a time takes, with hosts
+// far apart, side by side along a wall that runs past all of them, and next to others.
+TEST_F(Attach, LintelBatchAgreesWithSingleUpdate) {
+  const double xs[] = {0, 7000, 14000, 3.5e6, -2.5e7, 1e9};
+  AcArray<AcDbObjectId> lintels;
+  std::vector<AcDbObjectId> openings;
+  addWall(AcGePoint3d(-3e7, 0, 0), AcGePoint3d(1.1e9, 0, 0));
+  for (double x : xs) {
+    addWall(AcGePoint3d(x, 3000, 0), AcGePoint3d(x + kLen, 3000, 0));
+    openings.push_back(addOpening(x + 2500, x + 3500, 0));
+    openings.push_back(addOpening(x + 2500, x + 3500, 3000));
+    lintels.append(addBeam(106, AcGePoint3d(x + 2300, 0, 0), AcGePoint3d(x + 3700, 0, 0)));
+    lintels.append(addBeam(106, AcGePoint3d(x + 2300, 3000, 0), AcGePoint3d(x + 3700, 3000, 0)));
+  }
+  ASSERT_EQ(logic().UpdateAttachObjAll_GL(lintels), 1);
+  std::vector<AcDbHandle> batchWalls;
+  for (int i = 0; i < lintels.length(); ++i) {
+    EXPECT_EQ(storedOpening(lintels[i]), handleOf(openings[static_cast<size_t>(i)])) << i;
+    batchWalls.push_back(storedWall(lintels[i]));
+    EXPECT_FALSE(batchWalls.back().isNull()) << i;
+  }
+  for (int i = 0; i < lintels.length(); ++i) {
+    store(lintels[i], AcDbObjectId::kNull);
+    ASSERT_EQ(logic().UpdateAttachObj_GL(lintels[i], 0), 1);
+    EXPECT_EQ(storedOpening(lintels[i]), handleOf(openings[static_cast<size_t>(i)])) << i;
+    EXPECT_EQ(storedWall(lintels[i]), batchWalls[static_cast<size_t>(i)]) << i;
+  }
+}
+
+// In one batch the size step lays a lintel on the opening of its record as the record stands when
+// the step comes to it: the one the attachment wrote, or one written over it since.
+TEST_F(Attach, BatchSizeStepGoesByTheRecordAsItStands) {
+  for (const bool rewritten : {false, true}) {
+    SCOPED_TRACE(rewritten ? "written over after the attachment" : "as the attachment wrote it");
+    const double y = rewritten ? 5000 : 0;
+    const AcDbObjectId wall = addWallAt(y);
+    const AcDbObjectId door = addOpening(2500, 3500, y), wider = addOpening(2400, 3600, y);
+    const AcDbObjectId lintel = addBeam(106, AcGePoint3d(2300, y, 0), AcGePoint3d(3700, y, 0));
+    const BatchAnswers::Scope batch;
+    ASSERT_EQ(logic().UpdateAttachObjAll_GL(AcArray<AcDbObjectId>{lintel}), 1);
+    ASSERT_EQ(storedOpening(lintel), handleOf(door));
+    ASSERT_EQ(storedWall(lintel), handleOf(wall));
+    if (rewritten) store(lintel, wall, wider);
+    ASSERT_EQ(logic().UpdateSizeInfo_GL(lintel), 1);
+    CKxAcLiang* b = nullptr;
+    ASSERT_EQ(acdbOpenObject(b, lintel, AcDb::kForRead), Acad::eOk);
+    EXPECT_TRUE(b->GetBeginPoint().isEqualTo(AcGePoint3d(rewritten ? 2400 : 2500, y, 0)));
+    EXPECT_TRUE(b->GetEndPoint().isEqualTo(AcGePoint3d(rewritten ? 3600 : 3500, y, 0)));
+    b->close();
+  }
 }
 
 // Walls whose height range misses the opening's are dropped; when none is left the lintel has no

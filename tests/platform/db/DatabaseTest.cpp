@@ -226,6 +226,66 @@ TEST(Resbuf, BuildDuplicateAndKinds) {
   EXPECT_EQ(ResbufValueKind::String, acutValueKind(-4));
 }
 
+// A table finds a record under its name in any spelling; after a rename, under the new name only
+// (a change of case included). Registering a name the table has, in any spelling and erased or
+// not, adds no record, and an erased application takes no data.
+TEST(SymbolTable, NamesInAnySpellingRenamesAndErasedApplications) {
+  AcDbDatabase db;
+  ASSERT_EQ(Acad::eOk, acdbRegApp(&db, L"LiangApp"));
+  AcDbObjectId app;
+  size_t records = 0;
+  auto lookUp = [&](const wchar_t* name, bool getErased = false) {
+    AcDbRegAppTable* table = nullptr;
+    EXPECT_EQ(Acad::eOk, acdbOpenObject(table, db.regAppTableId(), AcDb::kForRead));
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = table->getAt(name, id, getErased);
+    EXPECT_EQ(es == Acad::eOk && !getErased, table->has(name));
+    if (!app.isNull()) EXPECT_EQ(!app.isErased(), table->has(app));
+    records = table->recordIds().size();
+    table->close();
+    return es == Acad::eOk ? id : AcDbObjectId();
+  };
+  app = lookUp(L"LiangApp");
+  ASSERT_FALSE(app.isNull());
+  const size_t before = records;
+  for (const wchar_t* spelling : {L"LIANGAPP", L"liangapp", L"lIaNgApP"}) EXPECT_EQ(app, lookUp(spelling)) << spelling;
+  EXPECT_EQ(Acad::eOk, acdbRegApp(&db, L"LIANGAPP"));
+  lookUp(L"LiangApp");
+  EXPECT_EQ(before, records);
+
+  auto rename = [&](const wchar_t* name) {
+    AcDbRegAppTableRecord* rec = nullptr;
+    ASSERT_EQ(Acad::eOk, acdbOpenObject(rec, app, AcDb::kForWrite));
+    EXPECT_EQ(Acad::eOk, rec->setName(name));
+    rec->close();
+  };
+  rename(L"KxApp");
+  EXPECT_TRUE(lookUp(L"LiangApp").isNull());
+  EXPECT_TRUE(lookUp(L"LIANGAPP").isNull());
+  EXPECT_EQ(app, lookUp(L"KxApp"));
+  EXPECT_EQ(app, lookUp(L"kxapp"));
+  rename(L"KXAPP");
+  EXPECT_EQ(app, lookUp(L"KXAPP"));
+  EXPECT_EQ(app, lookUp(L"KxApp"));
+
+  AcDbObject* rec = nullptr;
+  ASSERT_EQ(Acad::eOk, acdbOpenObject(rec, app, AcDb::kForWrite));
+  ASSERT_EQ(Acad::eOk, rec->erase());
+  rec->close();
+  EXPECT_TRUE(lookUp(L"KXAPP").isNull());
+  EXPECT_EQ(app, lookUp(L"KXAPP", true));
+  EXPECT_EQ(Acad::eOk, acdbRegApp(&db, L"kxapp"));
+  EXPECT_EQ(app, lookUp(L"KxApp", true));
+  EXPECT_EQ(before, records);
+  AcDbObjectId id = addBox(db, 0, 0, 1, 1);
+  TestBox* box = nullptr;
+  ASSERT_EQ(Acad::eOk, acdbOpenObject(box, id, AcDb::kForWrite));
+  resbuf* data = acutBuildList(1001, L"KXAPP", 1070, 1, RTNONE);
+  EXPECT_EQ(Acad::eInvalidInput, box->setXData(data));
+  acutRelRb(data);
+  box->close();
+}
+
 TEST(ExtensionData, PerApplicationReplaceAndRemove) {
   AcDbDatabase db;
   AcDbObjectId id = addBox(db, 0, 0, 1, 1);
