@@ -2,7 +2,6 @@
 #include "KxAcEntBase/KxAcLineEnt.h"
 
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 
 #include "KxAcEntBase/PlanGeom.h"
@@ -95,26 +94,10 @@ std::vector<std::vector<AcGePoint3d>> CKxAcLineEnt::GetOutlines() const {
 }
 
 Acad::ErrorStatus CKxAcLineEnt::getGeomExtents(AcDbExtents& extents) const {
-  const bool one = bulges_.size() == 1 && points_.size() == 2;
-  double from[7] = {};
-  if (one) {
-    // Compared bit for bit: the same numbers give the same band.
-    const double f[7] = {points_[0].x, points_[0].y, points_[1].x, points_[1].y, bulges_[0], leftWidth_, GetRightWidth()};
-    std::memcpy(from, f, sizeof from);
-    if (memo_.valid && std::memcmp(from, memo_.from, sizeof from) == 0) {
-      extents = memo_.extents;
-      return Acad::eOk;
-    }
-  }
   AcDbExtents ext;
   for (size_t i = 0; i < bulges_.size(); ++i)
     ext.addExt(kxplan::bandExtents(points_[i], points_[i + 1], bulges_[i], leftWidth_, GetRightWidth()));
   if (ext.isEmpty()) return Acad::eInvalidExtents;
-  if (one) {
-    std::memcpy(memo_.from, from, sizeof from);
-    memo_.extents = ext;
-    memo_.valid = true;
-  }
   extents = ext;
   return Acad::eOk;
 }

@@ -56,13 +56,4 @@ class CKxAcLineEnt : public CKxAcEntity {
   std::vector<double> bulges_;  // one per segment
   double width_ = 0;
   double leftWidth_ = 0;
-  // The extents of a one-segment entity as last worked out, with the numbers they came from
-  // (its ends in plan, bulge, left and right width): a close after a write that changed none of
-  // them (a name, a text, a record) gets the same extents without the band worked out again.
-  struct ExtentsMemo {
-    bool valid = false;
-    double from[7] = {};
-    AcDbExtents extents;
-  };
-  mutable ExtentsMemo memo_;
 };

@@ -94,17 +94,14 @@ void addArcExtents(const Arc& arc, AcDbExtents& ext) {
 AcDbExtents bandExtents(const AcGePoint3d& begin, const AcGePoint3d& end, double bulge, double leftWidth, double rightWidth) {
   AcDbExtents ext;
   Arc a;
-  if (std::fabs(bulge) < kStraightBulge || !arcFromBulge(begin, end, bulge, a)) {
-    // The four corners of the straight band, as bandOutline gives them (the same sums, so the
-    // same numbers), without the list and without asking for an arc again at each point.
-    const double dx = end.x - begin.x, dy = end.y - begin.y;
-    const double len = AcGeVector3d(dx, dy, 0).length();
-    const AcGeVector3d nl = len > 0 ? AcGeVector3d(-(dy / len), dx / len, 0) : AcGeVector3d(0, 1, 0);
-    const AcGeVector3d r = nl * rightWidth, l = nl * leftWidth;
+  if (!arcFromBulge(begin, end, bulge, a)) {
+    // The four corners of the straight band, as bandOutline gives them, without the list.
+    const AcGeVector3d nl = leftNormalAt(begin, end, 0, 0);
     for (double t : {0.0, 1.0}) {
-      const AcGePoint3d p(begin.x + dx * t, begin.y + dy * t, 0);
-      ext.addPoint(p - r);
-      ext.addPoint(p + l);
+      AcGePoint3d p = pointAt(begin, end, 0, t);
+      p.z = 0;
+      ext.addPoint(p - nl * rightWidth);
+      ext.addPoint(p + nl * leftWidth);
     }
     return ext;
   }

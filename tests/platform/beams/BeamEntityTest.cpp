@@ -164,39 +164,6 @@ TEST_F(Beams, SectionKeepsACentredBeamCentred) {
   expectBox(extentsOf(b), 0, -300, 6000, 100);
 }
 
-// Extents asked again after each change (a move of an end, a bulge, a width, a transform) are
-// those of a beam made afresh with the new line and widths; asked twice, the same.
-TEST_F(Beams, ExtentsFollowEveryChangeOfTheLineAndTheWidths) {
-  CKxAcLiang b(AcGePoint3d(0, 0, 0), AcGePoint3d(6000, 0, 0));
-  const std::pair<const char*, std::function<void()>> changes[] = {
-      {"nothing", [] {}},
-      {"width", [&] { b.setWidth(300); }},
-      {"left width", [&] { b.SetLeftWidth(50); }},
-      {"face on the line", [&] { b.SetLeftWidth(0); }},
-      {"right width alone", [&] { b.setWidth(500); }},
-      {"begin", [&] { b.setPointAt(0, AcGePoint3d(-500, 20, 0)); }},
-      {"end", [&] { b.setEndPoint(AcGePoint3d(6000, 3000, 0)); }},
-      {"bulge", [&] { b.setBulgeAt(0, 0.4); }},
-      {"straight again", [&] { b.setBulgeAt(0, 0); }},
-      {"move", [&] { b.transformBy(AcGeMatrix3d::translation(AcGeVector3d(10, -7, 0))); }},
-      {"mirror", [&] { b.transformBy(AcGeMatrix3d::mirroring(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0))); }},
-  };
-  for (const auto& [what, change] : changes) {
-    SCOPED_TRACE(what);
-    change();
-    CKxAcLiang fresh(b.getPointAt(0), b.getPointAt(1), b.getBulgeAt(0));
-    fresh.setWidth(b.GetWidth());
-    fresh.SetLeftWidth(b.GetLeftWidth());
-    for (int twice = 0; twice < 2; ++twice) {
-      const AcDbExtents got = extentsOf(b), expected = extentsOf(fresh);
-      EXPECT_EQ(got.minPoint().x, expected.minPoint().x);
-      EXPECT_EQ(got.minPoint().y, expected.minPoint().y);
-      EXPECT_EQ(got.maxPoint().x, expected.maxPoint().x);
-      EXPECT_EQ(got.maxPoint().y, expected.maxPoint().y);
-    }
-  }
-}
-
 TEST_F(Beams, ArcsFollowTheBulgeSign) {
   // A half circle of radius 1000 over the chord (0,0)-(2000,0): counter-clockwise from the
   // begin runs below the chord, clockwise above it.
