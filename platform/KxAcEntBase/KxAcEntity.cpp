@@ -16,10 +16,11 @@ ACRX_DEFINE_MEMBERS(CKxAcEntity, AcDbEntity, L"KXACENTITY")
 
 namespace {
 
-// Each component's entities (those without a component are not listed), each at the place it
-// keeps. Never deleted: entities may outlive everything else at exit.
-std::unordered_map<int, std::vector<CKxAcEntity*>>& byComponent() {
-  static auto* all = new std::unordered_map<int, std::vector<CKxAcEntity*>>();
+// The first of each component's entities; each entity links to the next and the one before
+// (those without a component are not listed), so that listing one allocates nothing. Never
+// deleted: entities may outlive everything else at exit.
+std::unordered_map<int, CKxAcEntity*>& firstOfComponent() {
+  static auto* all = new std::unordered_map<int, CKxAcEntity*>();
   return *all;
 }
 
@@ -31,14 +32,17 @@ CKxAcEntity::~CKxAcEntity() { unlist(); }
 
 void CKxAcEntity::unlist() {
   if (comId_ == -1) return;
-  auto it = byComponent().find(comId_);
-  if (it == byComponent().end()) return;
-  std::vector<CKxAcEntity*>& list = it->second;
-  // The last one takes this one's place.
-  list[comSlot_] = list.back();
-  list[comSlot_]->comSlot_ = comSlot_;
-  list.pop_back();
-  if (list.empty()) byComponent().erase(it);
+  if (comNext_) comNext_->comPrev_ = comPrev_;
+  if (comPrev_) {
+    comPrev_->comNext_ = comNext_;
+  } else {
+    auto it = firstOfComponent().find(comId_);
+    if (it != firstOfComponent().end()) {
+      if (comNext_) it->second = comNext_;
+      else firstOfComponent().erase(it);
+    }
+  }
+  comPrev_ = comNext_ = nullptr;
 }
 
 void CKxAcEntity::takeComId(int comId) {
@@ -46,15 +50,17 @@ void CKxAcEntity::takeComId(int comId) {
   unlist();
   comId_ = comId;
   if (comId_ == -1) return;
-  std::vector<CKxAcEntity*>& list = byComponent()[comId_];
-  comSlot_ = list.size();
-  list.push_back(this);
+  CKxAcEntity*& first = firstOfComponent()[comId_];
+  comNext_ = first;
+  if (first) first->comPrev_ = this;
+  first = this;
 }
 
 void CKxAcEntity::EntitiesOfComponent(int comId, std::vector<CKxAcEntity*>& out) {
   if (comId == -1) return;
-  auto it = byComponent().find(comId);
-  if (it != byComponent().end()) out.insert(out.end(), it->second.begin(), it->second.end());
+  auto it = firstOfComponent().find(comId);
+  if (it == firstOfComponent().end()) return;
+  for (CKxAcEntity* e = it->second; e; e = e->comNext_) out.push_back(e);
 }
 
 int CKxAcEntity::SetComId(int comId) {

@@ -88,7 +88,9 @@ class CKxAcEntity : public AcDbEntity {
   void unlist();
 
   int comId_ = -1;
-  size_t comSlot_ = 0;  // the entity's place in its component's list
+  // The entity's neighbours in its component's list.
+  CKxAcEntity* comPrev_ = nullptr;
+  CKxAcEntity* comNext_ = nullptr;
   std::wstring name_, jzbz_;
   AcGePoint3d textPos_;
   bool mirror_ = false;
