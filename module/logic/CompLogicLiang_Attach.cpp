@@ -523,6 +523,14 @@ const HostOf* knownHost(AcDbObjectId id, const CArray<CGeBorder>& borders, const
   return nullptr;
 }
 
+// The handle of a chosen host: as the batch read it, where it did.
+AcDbHandle handleOf(AcDbObjectId id, const HostOf* known) {
+  if (known) return known->handle;
+  AcDbHandle handle;
+  KxFun::cad::Id2Handle(id, handle);
+  return handle;
+}
+
 // The opening and wall of a lintel whose border is known, among the candidate borders (of a
 // batch, when given).
 int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const CGeBorder& border, const CArray<CGeBorder>& walls,
@@ -540,12 +548,8 @@ int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const 
   AcDbObjectId opening;
   if (openingCands.length() > 0)
     opening = !storedOpening.isNull() && contains(openingCands, storedOpening) ? storedOpening : openingCands[0];
-  AcDbHandle openingHandle;
   const HostOf* knownOpening = knownHost(opening, openings, batch ? &batch->openings : nullptr);
-  if (knownOpening)
-    openingHandle = knownOpening->handle;
-  else
-    KxFun::cad::Id2Handle(opening, openingHandle);
+  const AcDbHandle openingHandle = handleOf(opening, knownOpening);
   rec.m_hDWH = openingHandle;
 
   double top = 0, bottom = 0;
@@ -561,12 +565,8 @@ int attachLintel(CCompLogicLiang& logic, CFastBG& cache, AcDbObjectId id, const 
   }
   AcDbObjectId wall;
   if (wallCands.length() > 0) wall = !storedWall.isNull() && contains(wallCands, storedWall) ? storedWall : wallCands[0];
-  AcDbHandle wallHandle;
   const HostOf* knownWall = knownHost(wall, walls, batch ? &batch->walls : nullptr);
-  if (knownWall)
-    wallHandle = knownWall->handle;
-  else
-    KxFun::cad::Id2Handle(wall, wallHandle);
+  const AcDbHandle wallHandle = handleOf(wall, knownWall);
   rec.m_hQiang = wallHandle;
   if (!batch) {
     rec.WriteXData(id);
