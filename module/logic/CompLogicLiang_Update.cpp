@@ -61,9 +61,8 @@ struct BatchBeam {
   AcRxClass* cls = nullptr;
   std::optional<int> comId;
   bool mayBeGrouped = true;
-  // The centre line as the batch wrote the beam last (lineRead), for the clean-up at its end.
-  CGeBorder line;
-  bool lineRead = false;
+  // What the clean-up at the batch's end needs of the beam, as the batch wrote it last.
+  std::optional<CCompLogicLiang::KnownBeam> known;
 };
 
 // The beams of the ids as the batch begins; haunchRecords: whether any keeps records of
@@ -288,9 +287,11 @@ int CCompLogicLiang::UpdateLiangs(const AcArray<AcDbObjectId>& ids, int flags) {
     if (!beam) continue;
     BatchBeam& b = beams[static_cast<size_t>(i)];
     b.mayBeGrouped = !beam->persistentReactorIds().empty();
-    b.line = beam->GetBorder();
-    b.line.SetAttachObj(id);
-    b.lineRead = true;
+    if (b.cls) {
+      CGeBorder line = beam->GetBorder();
+      line.SetAttachObj(id);
+      b.known = CCompLogicLiang::KnownBeam{b.cls, comId, line, b.mayBeGrouped};
+    }
     if (naming && ok) {
       beam->SetName(name);
       beam->SetJZBZ(text);
@@ -406,9 +407,8 @@ namespace {
 
 int removeSingleGroups(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids, const std::vector<BatchBeam>* beams) {
   AcArray<AcDbObjectId> loose, groups;
-  // What the batch read of the loose beams, for the clean-up (none for the others).
-  std::vector<CCompLogicLiang::KnownBeam> read;
-  std::vector<int> readOf;  // for each loose beam, its entry in read, or -1
+  // What the batch read of each loose beam, for the clean-up (null: read it afresh).
+  std::vector<const CCompLogicLiang::KnownBeam*> known;
   if (!beams) {
     GroupFun::SortObjects(ids, loose, groups);
   } else {
@@ -423,12 +423,7 @@ int removeSingleGroups(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids,
         continue;
       }
       loose.append(ids[i]);
-      if (b.lineRead && b.cls && b.comId) {
-        readOf.push_back(static_cast<int>(read.size()));
-        read.push_back({b.cls, *b.comId, b.line, b.mayBeGrouped});
-      } else {
-        readOf.push_back(-1);
-      }
+      known.push_back(b.known ? &*b.known : nullptr);
     }
   }
   for (int i = 0; i < groups.length(); ++i) {
@@ -443,9 +438,6 @@ int removeSingleGroups(CCompLogicLiang& logic, const AcArray<AcDbObjectId>& ids,
     // Its group just went: it is read afresh.
     loose.append(members[0]);
   }
-  std::vector<const CCompLogicLiang::KnownBeam*> known(static_cast<size_t>(loose.length()), nullptr);
-  for (size_t k = 0; k < readOf.size(); ++k)
-    if (readOf[k] >= 0) known[k] = &read[static_cast<size_t>(readOf[k])];
   logic.CutOverlapLiangs(loose, known);
   return 1;
 }
